@@ -1,0 +1,99 @@
+// The lookup: which table line a query yields, and the batch that turns every
+// UTF-16 code unit of a text into one result line.
+//
+// The rule: a line matches when its key (the code units between the first two
+// quotation marks U+0022 of its key window, LeftChars(line, 8)) equals the
+// normalised query, both sides ASCII-upper-cased. The query is normalised by
+// ASCII upper-casing, then removing every U+201C, every U+201D and every
+// U+0020, in that order. Every line is visited in table order and a later
+// match replaces an earlier one; an empty normalised query matches nothing.
+//
+// FindLineByScan does exactly that and is the reference. CharLookup answers
+// the same from an index built once per table: a direct 65,536-entry table
+// for one-unit queries and a small sorted list for the few longer keys.
+// The tests prove both agree for every one-unit query and fuzz the rest.
+//
+// When nothing matches, the result is the not-found text: a visible
+// character as a key with nothing after it ("x" with its quotation marks);
+// the empty text for white space, control and format characters, surrogate
+// halves and noncharacters (see IsVisibleCodePoint).
+#pragma once
+
+#include "CharTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quorravel {
+
+// How many code units of a line the lookup reads.
+inline constexpr std::uint16_t kKeyWindow = 8;
+// A key sits between two quotation marks inside the window.
+inline constexpr std::size_t kMaxKeyLength = kKeyWindow - 2;
+
+// a to z become A to Z; every other code unit stays.
+constexpr char16_t AsciiUpper(char16_t unit) noexcept {
+  return (unit >= u'a' && unit <= u'z') ? static_cast<char16_t>(unit - 32) : unit;
+}
+
+// ASCII upper-casing, then every U+201C, U+201D and U+0020 removed.
+std::u16string NormaliseQuery(std::u16string_view query);
+
+// The code units between the first two quotation marks of the line's key
+// window; nullopt when the window holds fewer than two.
+std::optional<std::u16string_view> KeyOf(std::u16string_view line) noexcept;
+
+// Whether a character shows something when drawn on its own: not a control,
+// format, separator or white-space character, not default-ignorable, not a
+// surrogate code point and not a noncharacter. Unassigned code points count
+// as visible: a character newer than our Unicode data is still shown as
+// pasted, and the answer does not change when that data is updated.
+bool IsVisibleCodePoint(char32_t codePoint) noexcept;
+
+// What the lookup yields when no line matches: the query between quotation
+// marks when it is not empty and every character in it is visible (a lone
+// surrogate never is), otherwise the empty text.
+std::u16string NotFoundText(std::u16string_view query);
+
+class CharLookup {
+ public:
+  // Builds the key index once; the table must outlive the lookup.
+  // Throws std::length_error for a table of 2^32 - 1 lines or more.
+  explicit CharLookup(const CharTable& table);
+  CharLookup(CharTable&&) = delete;  // a temporary table would not outlive it
+
+  // Index (from 0) of the matching line, via the index.
+  std::optional<std::size_t> findLine(std::u16string_view query) const;
+  // The matched line exactly as stored, or the not-found text.
+  std::u16string resultFor(std::u16string_view query) const;
+  // Appends one result line and '\n' per UTF-16 code unit of text, in order;
+  // a unit without a line gets its not-found text (which may be empty). The
+  // empty text appends nothing. `out` grows once, to the exact size; if that
+  // allocation throws, `out` is left as it was.
+  void appendBatch(std::u16string_view text, std::u16string& out) const;
+
+  const CharTable& table() const noexcept { return *table_; }
+
+ private:
+  // direct_[unit]: line index + 1, or one of these when no line matches.
+  static constexpr std::uint32_t kNoLineEmpty = 0;
+  static constexpr std::uint32_t kNoLineQuoted = 0xFFFFFFFFu;
+
+  std::size_t resultSize(std::uint32_t entry) const noexcept;
+
+  const CharTable* table_;
+  std::vector<std::uint32_t> direct_;
+  // Upper-cased keys of two units or more, sorted, each with its last line.
+  std::vector<std::pair<std::u16string, std::uint32_t>> longKeys_;
+};
+
+// The reference: visits every line of the table in order and returns the
+// last that matches.
+std::optional<std::size_t> FindLineByScan(const CharTable& table, std::u16string_view query);
+
+}  // namespace quorravel
