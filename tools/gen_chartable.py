@@ -128,7 +128,7 @@ def curated_rows(name, columns):
         cells = [c for c in raw.split("\t") if not c.startswith("#")]
         if len(cells) != columns:
             raise GenError(f"{path}:{number}: expected {columns} fields, found {len(cells)}")
-        rows.append((f"{path.name}:{number}", cells))
+        rows.append(cells)
     return rows
 
 
@@ -193,7 +193,7 @@ def private_use_sources(keys):
     raw = b"".join(codes[ord(k) - 0xE815].to_bytes(2, "big") for k in keys)
     try:
         done = subprocess.run(["iconv", "-f", "GB18030", "-t", "UTF-8"], input=raw,
-                              capture_output=True, check=True, env={"LC_ALL": "C"})
+                              capture_output=True, check=True, env=dict(os.environ, LC_ALL="C"))
     except (OSError, subprocess.CalledProcessError) as e:
         raise GenError(f"glibc iconv could not decode GB18030: {e}") from e
     decoded = done.stdout.decode("utf-8")
@@ -264,16 +264,15 @@ def units(text):
 
 def load_curated():
     given = {}
-    for where, (line, key, strokes, readings) in curated_rows("given-rows.tsv", 4):
+    for line, key, strokes, readings in curated_rows("given-rows.tsv", 4):
         given[int(line)] = (parse_code_points(key), strokes, readings)
     placed = {}
-    for where, (line, key) in curated_rows("placed-keys.tsv", 2):
+    for line, key in curated_rows("placed-keys.tsv", 2):
         placed[int(line)] = parse_code_points(key)
-    tail = [parse_code_points(key) for _, (key,) in curated_rows("tail-keys.txt", 1)]
-    appended = [parse_code_points(key) for _, (key,) in curated_rows("appended-keys.txt", 1)]
-    readings = {}
-    for where, (key, value) in curated_rows("curated-readings.tsv", 2):
-        readings[parse_code_points(key)] = (value, where)
+    tail = [parse_code_points(key) for (key,) in curated_rows("tail-keys.txt", 1)]
+    appended = [parse_code_points(key) for (key,) in curated_rows("appended-keys.txt", 1)]
+    readings = {parse_code_points(key): value
+                for key, value in curated_rows("curated-readings.tsv", 2)}
     return given, placed, tail, appended, readings
 
 
@@ -289,8 +288,10 @@ def layout(given, placed, tail, appended, rs_order):
     for i, key in enumerate(tail):
         line = TAIL_FIRST + i
         if keys[line] not in (None, key):
-            raise GenError(f"line {line}: tail-keys.txt says {key}, given rows say {keys[line]}")
+            raise GenError(f"line {line}: tail-keys.txt says {key}, another file {keys[line]}")
         keys[line] = key
+    if len(appended) != LINE_COUNT - TAIL_LAST:
+        raise GenError(f"appended-keys.txt holds {len(appended)} keys, not {LINE_COUNT - TAIL_LAST}")
     for i, key in enumerate(sorted(appended)):
         keys[TAIL_LAST + 1 + i] = key
     if any(keys[line] is None for line in range(1, BODY_FIRST)):
@@ -327,12 +328,14 @@ def generate(unicode_dir):
     keys = layout(given, placed, tail, appended, rs_order)
     private = private_use_sources([k for k in keys[1:] if "\ue000" <= k <= "\uf8ff"])
 
-    def source_of(key):
-        cp = ord(key[0])
+    def sources(key):
+        """The code points whose stroke count and whose readings the key takes."""
         if key in private:
             cp = ord(private[key])
             cp = equivalent.get(cp, cp)
-        return cp
+            return cp, cp
+        variant = irg.get(ord(key), {}).get("kCompatibilityVariant")
+        return ord(key), int(variant[2:], 16) if variant else ord(key)
 
     builder = Readings()
     stats = Counter()
@@ -344,26 +347,24 @@ def generate(unicode_dir):
             _, strokes, field = given[line]
             stats["given"] += 1
         else:
-            src = source_of(key)
-            own = irg.get(ord(key), {}) if key not in private else irg.get(src, {})
-            if "kTotalStrokes" not in own:
-                raise GenError(f"U+{ord(key):04X} (line {line}): no kTotalStrokes in Unihan")
-            strokes = own["kTotalStrokes"].split()[0]
-            variant = irg.get(ord(key), {}).get("kCompatibilityVariant")
-            if variant:
-                src = int(variant[2:], 16)
-            fields = readings_data.get(src, {})
+            strokes_cp, readings_cp = sources(key)
+            strokes = irg.get(strokes_cp, {}).get("kTotalStrokes", "").split()
+            if not strokes:
+                raise GenError(f"U+{strokes_cp:04X} (line {line}): no kTotalStrokes in Unihan")
+            strokes = strokes[0]
+            fields = readings_data.get(readings_cp, {})
             field_name = next((f for f in READING_FIELDS if f in fields), None)
-            room = min(MAX_READINGS_UNITS,
-                       MAX_LINE_UNITS - 6 - units(key) - len(strokes))
+            # Four quotation marks and two TABs besides key, strokes and readings.
+            room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
             if field_name:
                 field, folded, capped = builder.build(
                     raw_readings(field_name, fields[field_name]), room)
                 stats[field_name] += 1
                 stats["folded"] += folded
                 stats["capped"] += capped
+                stats["touched"] += folded or capped
             elif key in curated:
-                field = curated[key][0]
+                field = curated[key]
                 used_curated.add(key)
                 stats[CURATED] += 1
             else:
@@ -433,8 +434,8 @@ def describe_difference(old, new):
 
 def summary(stats):
     parts = [f"{stats[k]} {k}" for k in ("given",) + READING_FIELDS + (CURATED,)]
-    return (f"rows: {', '.join(parts)}; {stats['folded']} Unihan rows folded, "
-            f"{stats['capped']} capped")
+    return (f"rows: {', '.join(parts)}; of the Unihan rows {stats['folded']} folded, "
+            f"{stats['capped']} capped, {stats['touched']} either")
 
 
 def main(argv=None):
