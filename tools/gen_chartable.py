@@ -48,8 +48,9 @@ Values of a row that is not given:
   * Stroke count: the first kTotalStrokes value of the key (compatibility keys carry
     their own) or of its source character.
   * Readings: all readings of the first of these fields that the source character has:
-    kTGHZ2013, kXHC1983, kHanyuPinyin, kMandarin (newest dictionary first; the dictionary
-    locations before the colon are dropped). A key without any of them takes its reading
+    kTGHZ2013, kXHC1983, kHanyuPinyin, kMandarin (the two dictionaries of the modern
+    standard language first, then the historical Hanyu Da Zidian, then Unihan's customary
+    reading; the dictionary locations before the colon are dropped). A key without any of them takes its reading
     from curated-readings.tsv, and only then.
   * Folding into the inventory: a toneless a becomes ɑ (U+0251); ê, with or without a
     tone, becomes e with that tone; a tone mark on m or n is dropped (ḿ, m̀, ń, ň, ǹ...);
