@@ -1,0 +1,94 @@
+#include "Unit1.h"
+
+#include "CharLookup.h"
+#include "CharTable.h"
+#include "ShellApi.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+TForm1* Form1 = nullptr;
+
+String SoftID;
+String SoftTitle;
+
+// A reserved example host (RFC 2606): the makers' real site is not ours to name.
+const String SiteName = QStringLiteral("汉字网");
+const String SiteAddress = QStringLiteral("http://hanzi.example");
+
+namespace {
+
+std::u16string_view View(const String& text) {
+  return {reinterpret_cast<const char16_t*>(QStringView(text).utf16()), static_cast<std::size_t>(text.size())};
+}
+
+}  // namespace
+
+TForm1::TForm1(TComponent* Owner) : vcl::TForm(Owner) {
+  // FormCreate and the lookup reach the window through Form1.
+  if (!Form1) Form1 = this;
+  LoadDescription();
+  DoCreate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate(TObject* /*Sender*/) {
+  SoftID = QStringLiteral("Brelvantis");
+  SoftTitle = QStringLiteral("Quorravel");
+  SetCaption(SoftTitle + Edit_SoftVer->Text());
+  PageControl1->Pages(0)->SetCaption(SoftTitle);
+  StatusBar1->Panels(0)->SetText(QStringLiteral("当前数据库版本:") + Edit_SoftVer->Text() + QStringLiteral(".") +
+                                 String::number(Memo_DB->Lines->Count()));
+}
+
+void TForm1::Button1Click(TObject* /*Sender*/) { Close(); }
+
+void TForm1::Button2Click(TObject* /*Sender*/) { OpenSitePage(QStringLiteral("/?qq=")); }
+
+void TForm1::Button4Click(TObject* /*Sender*/) { OpenSitePage(QStringLiteral("/data/?qq=")); }
+
+void TForm1::OpenSitePage(const String& page) {
+  // The version is read at each click, so a changed Edit_SoftVer shows at once.
+  const String address = SiteAddress + page + SoftID + Edit_SoftVer->Text();
+  vcl::ShellExecuteW(Handle(), nullptr, View(address).data(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+}
+
+void TForm1::Button_SearchClick(TObject* /*Sender*/) {
+  Memo_Info->Lines->BeginUpdate();
+  Memo_Info->Lines->Clear();
+  {
+    const String Query = ComboBox1->Text();
+    std::u16string results;
+    Lookup().appendBatch(View(Query), results);  // one line per code unit, in order
+    Memo_Info->Lines->AddText(QStringView(results.data(), static_cast<qsizetype>(results.size())));
+  }  // the batch's own buffer is gone before the box takes the lines
+  Memo_Info->Lines->EndUpdate();  // the box is filled once, here
+}
+
+void TForm1::ComboBox1KeyPress(TObject* /*Sender*/, WideChar& /*Key*/) { Button_Search->SetDefault(true); }
+
+void TForm1::ComboBox1DblClick(TObject* /*Sender*/) { ComboBox1->Clear(); }
+
+const quorravel::CharLookup& TForm1::Lookup() {
+  if (!lookup_) {
+    std::vector<std::u16string_view> lines;
+    const int count = Memo_DB->Lines->Count();
+    lines.reserve(static_cast<std::size_t>(count));
+    // Each line shares its characters with Memo_DB's own copy, which lives
+    // as long as the window; the views stay valid.
+    for (int i = 0; i < count; ++i) lines.push_back(View(Memo_DB->Lines->Strings(i)));
+    table_ = std::make_unique<quorravel::CharTable>(std::move(lines));
+    lookup_ = std::make_unique<quorravel::CharLookup>(*table_);
+  }
+  return *lookup_;
+}
+
+String LookupChar(const String& Query) {
+  if (!Form1) return {};
+  const std::u16string result = Form1->Lookup().resultFor(View(Query));
+  return String::fromStdU16String(result);
+}

@@ -1,0 +1,101 @@
+// The main window: TForm1 with its controls and event handlers, the window
+// variable Form1, the program-wide texts and the one-character lookup.
+#pragma once
+
+#include "ComCtrls.h"
+#include "Forms.h"
+#include "SkinData.h"
+#include "StdCtrls.h"
+
+#include <memory>
+
+namespace quorravel {
+class CharTable;
+class CharLookup;
+}  // namespace quorravel
+
+using vcl::String;
+using vcl::TButton;
+using vcl::TComboBox;
+using vcl::TComponent;
+using vcl::TEdit;
+using vcl::TGroupBox;
+using vcl::TLabel;
+using vcl::TMemo;
+using vcl::TObject;
+using vcl::TPageControl;
+using vcl::TSkinData;
+using vcl::TStatusBar;
+using vcl::TTabSheet;
+using vcl::WideChar;
+
+class TForm1 : public vcl::TForm {
+  Q_OBJECT
+
+ public:  // the controls and handlers of the window description
+  TStatusBar* StatusBar1;
+  TButton* Button1;
+  TEdit* Edit_SoftVer;
+  TButton* Button2;
+  TPageControl* PageControl1;
+  TTabSheet* TabSheet1;
+  TTabSheet* TabSheet2;
+  TLabel* Label1;
+  TSkinData* SkinData1;
+  TGroupBox* GroupBox1;
+  TMemo* Memo_DB;
+  TMemo* Memo_Info;
+  TGroupBox* GroupBox2;
+  TComboBox* ComboBox1;
+  TButton* Button_Search;
+  TLabel* Label2;
+  TButton* Button4;
+  TLabel* Label3;
+  TLabel* Label4;
+  void FormCreate(TObject* Sender);
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button_SearchClick(TObject* Sender);
+  void ComboBox1KeyPress(TObject* Sender, WideChar& Key);
+  void Button4Click(TObject* Sender);
+  void ComboBox1DblClick(TObject* Sender);
+
+ public:
+  // Builds the window from its description, then runs FormCreate. While it
+  // lives, Form1 points at it (unless another window got there first).
+  explicit TForm1(TComponent* Owner = nullptr);
+  ~TForm1() override;
+
+ private:
+  // The window description, by area (Unit1Form.cpp).
+  void LoadDescription();
+  void CreatePageControl();
+  void CreateQueryTab();
+  void CreateAboutTab();
+  void CreateSkin();
+
+  // Opens page (a path with its query key) on the makers' site.
+  void OpenSitePage(const String& page);
+
+  // The lookup over Memo_DB's lines, built at the first query. Memo_DB
+  // never changes, so its lines can be read in place.
+  const quorravel::CharLookup& Lookup();
+  friend String LookupChar(const String& Query);
+
+  std::unique_ptr<quorravel::CharTable> table_;
+  std::unique_ptr<quorravel::CharLookup> lookup_;
+};
+
+extern TForm1* Form1;
+
+// The program identifier and the program title, set by FormCreate.
+extern String SoftID;
+extern String SoftTitle;
+
+// The table line that Query yields (the line whose key it is), or what
+// shows that nothing was found. Reads the table through Form1's Memo_DB.
+String LookupChar(const String& Query);
+
+// The makers' web site: used by the About tab and both web buttons.
+extern const String SiteName;
+extern const String SiteAddress;

@@ -1,0 +1,131 @@
+// The window description of TForm1: the window's own settings, then every
+// control in creation order with its parent, place, size, alignment, tab
+// order, visibility, text and font, and the handlers bound to its events.
+// Places are in pixels within the parent; aligned controls are placed by
+// their alignment. Split by area: the window with its bottom row, the query
+// tab, the About tab, the table and the skin.
+#include "Unit1.h"
+
+#include "CharTable.h"
+
+#include <QFont>
+
+using namespace vcl;
+
+namespace {
+
+const String kWindowFace = QStringLiteral("微软雅黑");
+
+// Where the window's face is not installed (it rarely is outside Windows), a
+// CJK face of the same kind stands in; the controls keep asking for the
+// original face, so the real one wins wherever it exists.
+void RegisterFontSubstitutes() {
+  static const bool registered = [] {
+    QFont::insertSubstitutions(kWindowFace, {QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
+                                             QStringLiteral("Source Han Sans SC"),
+                                             QStringLiteral("WenQuanYi Micro Hei")});
+    return true;
+  }();
+  (void)registered;
+}
+
+const TFont kWindowFont{kWindowFace, -13, {}};
+const TFont kResultFont{kWindowFace, -15, {}};
+const TFont kStatementFont{kWindowFace, -16, QColor(Qt::red)};
+
+// The character table goes into the hidden Memo_DB, one table line per line.
+// The built-in lines live as long as the program, so the list shares them.
+void LoadCharTable(vcl::TStrings* lines) {
+  for (std::u16string_view line : quorravel::BuiltinCharTable().lines()) {
+    lines->Add(String::fromRawData(reinterpret_cast<const QChar*>(line.data()), static_cast<qsizetype>(line.size())));
+  }
+}
+
+}  // namespace
+
+void TForm1::LoadDescription() {
+  RegisterFontSubstitutes();
+  InitForm({.Name = "Form1",
+            .ClientWidth = 409,
+            .ClientHeight = 508,
+            .BorderStyle = bsSingle,
+            .BorderIcons = biSystemMenu | biMinimize,
+            .Position = poDesktopCenter,
+            .Font = kWindowFont});
+  OnCreate = Handler(this, &TForm1::FormCreate);
+
+  StatusBar1 = new TStatusBar(this, {.Name = "StatusBar1", .Left = 0, .Top = 489, .Width = 409, .Height = 19,
+                                     .Align = alBottom},
+                              {{.Width = 100}});
+  Button1 = new TButton(this, {.Name = "Button1", .Left = 326, .Top = 458, .Width = 75, .Height = 25,
+                               .TabOrder = 1, .Caption = QStringLiteral("退出")});
+  Button1->OnClick = Handler(this, &TForm1::Button1Click);
+  Edit_SoftVer = new TEdit(this, {.Name = "Edit_SoftVer", .Left = 8, .Top = 462, .Width = 121, .Height = 27,
+                                  .TabOrder = 2, .Visible = false, .Caption = QStringLiteral("1.0.20131129")});
+  Button2 = new TButton(this, {.Name = "Button2", .Left = 236, .Top = 458, .Width = 75, .Height = 25,
+                               .TabOrder = 3, .Caption = QStringLiteral("软件更新")});
+  Button2->OnClick = Handler(this, &TForm1::Button2Click);
+  CreatePageControl();
+  Button4 = new TButton(this, {.Name = "Button4", .Left = 146, .Top = 458, .Width = 75, .Height = 25,
+                               .TabOrder = 5, .Caption = QStringLiteral("更多查询")});
+  Button4->OnClick = Handler(this, &TForm1::Button4Click);
+  CreateSkin();
+}
+
+void TForm1::CreatePageControl() {
+  PageControl1 = new TPageControl(this, {.Name = "PageControl1", .Left = 0, .Top = 0, .Width = 409, .Height = 452,
+                                         .Align = alTop, .TabOrder = 4});
+  CreateQueryTab();
+  CreateAboutTab();
+  PageControl1->SetActivePage(TabSheet1);
+}
+
+void TForm1::CreateQueryTab() {
+  TabSheet1 = new TTabSheet(PageControl1, {.Name = "TabSheet1"});
+
+  GroupBox1 = new TGroupBox(TabSheet1, {.Name = "GroupBox1", .Left = 0, .Top = 51, .Width = 401, .Height = 364,
+                                        .Align = alClient, .TabOrder = 0,
+                                        .Caption = QStringLiteral("汉字           笔画           读音")});
+  Memo_Info = new TMemo(GroupBox1,
+                        {.Name = "Memo_Info", .Left = 2, .Top = 21, .Width = 397, .Height = 341, .Align = alClient,
+                         .TabOrder = 1, .Font = kResultFont},
+                        {.ScrollBars = ssVertical});
+  Memo_DB = new TMemo(GroupBox1,
+                      {.Name = "Memo_DB", .Left = 160, .Top = 40, .Width = 185, .Height = 305, .TabOrder = 0,
+                       .Visible = false},
+                      {.ScrollBars = ssBoth, .Store = TMemo::lsList});
+  LoadCharTable(Memo_DB->Lines);
+
+  GroupBox2 = new TGroupBox(TabSheet1, {.Name = "GroupBox2", .Left = 0, .Top = 0, .Width = 401, .Height = 51,
+                                        .Align = alTop, .TabOrder = 1});
+  Label2 = new TLabel(GroupBox2, {.Name = "Label2", .Left = 30, .Top = 20, .Width = 78, .Height = 19,
+                                  .Caption = QStringLiteral("如：“中国”")});
+  ComboBox1 = new TComboBox(GroupBox2, {.Name = "ComboBox1", .Left = 111, .Top = 16, .Width = 199, .Height = 27,
+                                        .TabOrder = 0, .Caption = QStringLiteral("钓鱼岛是中国的领土和主权")});
+  ComboBox1->OnDblClick = Handler(this, &TForm1::ComboBox1DblClick);
+  ComboBox1->OnKeyPress = Handler(this, &TForm1::ComboBox1KeyPress);
+  Button_Search = new TButton(GroupBox2, {.Name = "Button_Search", .Left = 316, .Top = 16, .Width = 75,
+                                          .Height = 25, .TabOrder = 1, .Caption = QStringLiteral("查询")});
+  Button_Search->OnClick = Handler(this, &TForm1::Button_SearchClick);
+}
+
+void TForm1::CreateAboutTab() {
+  TabSheet2 = new TTabSheet(PageControl1, {.Name = "TabSheet2", .Caption = QStringLiteral("关于")}, {.ImageIndex = 1});
+  Label1 = new TLabel(TabSheet2,
+                      {.Name = "Label1", .Left = 48, .Top = 128, .Width = 296, .Height = 19,
+                       .Caption = SiteName + QStringLiteral(" ") + SiteAddress + QStringLiteral("      我为人人 人人为我")},
+                      {.WordWrap = true});
+  Label3 = new TLabel(TabSheet2, {.Name = "Label3", .Left = 31, .Top = 208, .Width = 350, .Height = 21,
+                                  .Caption = QStringLiteral("欢迎访问 ") + SiteAddress + QStringLiteral(" 获取新版"),
+                                  .Font = kStatementFont});
+  Label4 = new TLabel(TabSheet2, {.Name = "Label4", .Left = 96, .Top = 272, .Width = 202, .Height = 21,
+                                  .Caption = QStringLiteral("免费软件 欢迎转发 敬请指正"), .Font = kStatementFont});
+}
+
+void TForm1::CreateSkin() {
+  SkinData1 = new TSkinData(this);
+  SkinData1->setObjectName(QStringLiteral("SkinData1"));
+  SkinData1->SkinFile = QStringLiteral(":/skin/quorravel.qss");
+  SkinData1->DisableTag = 99;
+  SkinData1->SetActive(true);  // once everything else has loaded
+}

@@ -1,0 +1,59 @@
+// Lists of text lines. A text box keeps its lines in one of two ways: a
+// plain list (TStringList) or a view over the document of the widget that
+// shows them; both offer the same operations through TStrings.
+#pragma once
+
+#include "System.h"
+
+#include <QStringView>
+
+#include <vector>
+
+namespace vcl {
+
+class TStrings {
+ public:
+  virtual ~TStrings() = default;
+  TStrings() = default;
+  TStrings(const TStrings&) = delete;
+  TStrings& operator=(const TStrings&) = delete;
+
+  virtual int Count() const = 0;
+  // The line at Index (from 0); throws std::out_of_range outside [0, Count()).
+  virtual String Strings(int Index) const = 0;
+  // Appends S as the new last line.
+  virtual void Add(const String& S);
+  // Appends text made of lines, each ending in '\n' (a missing break after
+  // the last line is implied); an empty text adds nothing.
+  virtual void AddText(QStringView Text) = 0;
+  virtual void Clear() = 0;
+
+  // Between these, changes may be gathered and applied once at the end;
+  // reads still see every change. Calls nest.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return updateCount_ > 0; }
+
+ protected:
+  virtual void UpdateStarted() {}
+  virtual void UpdateEnded() {}
+
+ private:
+  int updateCount_ = 0;
+};
+
+class TStringList final : public TStrings {
+ public:
+  int Count() const override { return static_cast<int>(items_.size()); }
+  String Strings(int Index) const override;
+  // Keeps S itself, so a line shares S's characters instead of copying them.
+  void Add(const String& S) override { items_.push_back(S); }
+  void AddText(QStringView Text) override;
+  void Clear() override { items_.clear(); }
+  void Reserve(int Capacity) { items_.reserve(static_cast<std::size_t>(Capacity)); }
+
+ private:
+  std::vector<String> items_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,136 @@
+// The standard controls: push button, edit box, label, group box, text box
+// (memo) and editable combo box.
+#pragma once
+
+#include "Classes.h"
+#include "Controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace vcl {
+
+class TButton : public QPushButton, public TWinControl {
+  Q_OBJECT
+
+ public:
+  TButton(QWidget* Parent, const TControlProps& props);
+
+  String Caption() const { return text(); }
+  // The default button is clicked by Enter on any control that is not a
+  // button and does not take Enter itself, while the button is visible.
+  bool Default() const { return isDefault(); }
+  void SetDefault(bool value) { setDefault(value); }
+  // Runs OnClick, as a mouse click, Enter or Space on the button does.
+  void Click() { click(); }
+
+  TNotifyEvent OnClick;
+};
+
+class TEdit : public QLineEdit, public TWinControl {
+  Q_OBJECT
+
+ public:
+  TEdit(QWidget* Parent, const TControlProps& props);
+
+  String Text() const { return text(); }
+  void SetText(const String& value) { setText(value); }
+};
+
+// A label has no window of its own: it takes no focus and no tab order.
+class TLabel : public QLabel, public TControl {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    bool WordWrap = false;  // wraps at its width and grows downwards
+  };
+  TLabel(QWidget* Parent, const TControlProps& props, const Options& options);
+  TLabel(QWidget* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
+
+  String Caption() const { return text(); }
+};
+
+class TGroupBox : public QGroupBox, public TWinControl {
+  Q_OBJECT
+
+ public:
+  TGroupBox(QWidget* Parent, const TControlProps& props);
+
+  // Inside the frame and below the caption: two pixels of frame on each
+  // side, and the caption's text height on top.
+  QRect AlignRect() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+// A multi-line text box. Its Lines are either a view over the document the
+// box shows (the user sees and edits them) or a plain list the box keeps
+// apart and never draws, for a hidden box that only holds data.
+class TMemo : public QPlainTextEdit, public TWinControl {
+  Q_OBJECT
+
+ public:
+  enum TLinesStore { lsDocument, lsList };
+  struct Options {
+    TScrollStyle ScrollBars = ssNone;
+    bool WordWrap = true;  // a horizontal scroll bar turns wrapping off
+    bool WantReturns = true;
+    bool WantTabs = false;
+    TLinesStore Store = lsDocument;
+  };
+  TMemo(QWidget* Parent, const TControlProps& props, const Options& options);
+  ~TMemo() override;
+
+  bool WantReturns() const { return wantReturns_; }
+
+  TStrings* const Lines;
+
+ private:
+  bool wantReturns_;
+};
+
+// An editable combo box (a text field with a drop-down list). Every
+// character that reaches it as a key press, or that an input method
+// commits, goes through OnKeyPress first. Its text has no length limit, and
+// Enter never adds the text to the list.
+class TComboBox : public QComboBox, public TWinControl {
+  Q_OBJECT
+
+ public:
+  struct Options {
+    int DropDownCount = 8;
+  };
+  TComboBox(QWidget* Parent, const TControlProps& props, const Options& options);
+  TComboBox(QWidget* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
+
+  String Text() const { return currentText(); }
+  void SetText(const String& value) { setEditText(value); }
+  int ItemCount() const { return count(); }
+  // Empties the list and the text.
+  void Clear();
+
+  TKeyPressEvent OnKeyPress;
+  TNotifyEvent OnDblClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Runs OnKeyPress on each unit; returns the units that remain, in order.
+  std::u16string KeyPress(const std::u16string& chars);
+};
+
+}  // namespace vcl
