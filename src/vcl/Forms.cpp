@@ -179,10 +179,16 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() {
+QIcon MainIcon() {
   QIcon icon;
   const QDir icons(QStringLiteral(":/icons"), QStringLiteral("*.png"));
   for (const QString& file : icons.entryList()) icon.addFile(icons.filePath(file));
+  return icon;
+}
+
+void TApplication::Initialize() {
+  // The windows show the application's icon; they have none of their own.
+  const QIcon icon = MainIcon();
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QApplication;
+class QIcon;
 
 namespace vcl {
 
@@ -114,5 +115,8 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// The application's icon: every image embedded under ":/icons", one per size.
+QIcon MainIcon();
 
 }  // namespace vcl

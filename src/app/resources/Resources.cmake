@@ -20,7 +20,8 @@ set(QUORRAVEL_ICON_SIZES 16 24 32 48 128 256)
 function(quorravel_add_qt_resources target)
   # The qrc is compiled into the target itself (AUTORCC, one copy per target),
   # so no Q_INIT_RESOURCE is needed.
-  target_sources(${target} PRIVATE "${QUORRAVEL_RESOURCES_DIR}/resources.qrc")
+  # Called from other directories (tests), where this file's variables are unset.
+  target_sources(${target} PRIVATE "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/resources.qrc")
   set_property(TARGET ${target} PROPERTY AUTORCC ON)
 endfunction()
 

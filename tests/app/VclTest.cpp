@@ -1,0 +1,331 @@
+// The component layer on its own, with small fixtures: text box lines of
+// both kinds, the characters a key press types, the combo box's key presses,
+// length and list, the skin, and the desktop's open request.
+#include "Forms.h"
+#include "ShellApi.h"
+#include "SkinData.h"
+#include "StdCtrls.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTextDocument>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace vcl;
+
+namespace {
+
+class FixtureForm : public TForm {
+ public:
+  FixtureForm() { InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = bsSingle}); }
+};
+
+QStringList LinesOf(const TStrings& lines) {
+  QStringList out;
+  for (int i = 0; i < lines.Count(); ++i) out << lines.Strings(i);
+  return out;
+}
+
+}  // namespace
+
+class VclTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void memoLines_data();
+  void memoLines();
+  void memoUpdateFillsTheBoxOnce();
+  void memoAddAfterTypedText();
+  void keyPressChars_data();
+  void keyPressChars();
+  void comboBoxKeyPress();
+  void comboBoxInputMethod_data();
+  void comboBoxInputMethod();
+  void comboBoxNoLimitNoInsert();
+  void comboBoxDblClickAndClear();
+  void skinMissing_data();
+  void skinMissing();
+  void skinApplied_data();
+  void skinApplied();
+  void shellExecute();
+};
+
+void VclTest::memoLines_data() {
+  QTest::addColumn<int>("store");
+  QTest::newRow("view over the document") << int(TMemo::lsDocument);
+  QTest::newRow("plain list") << int(TMemo::lsList);
+}
+
+void VclTest::memoLines() {
+  QFETCH(int, store);
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {.Store = TMemo::TLinesStore(store)});
+  TStrings& lines = *memo.Lines;
+
+  QCOMPARE(lines.Count(), 0);
+  lines.Add(QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""));
+  lines.Add(QString());
+  lines.AddText(u"b\nc\n");
+  lines.AddText(u"d");  // the break after the last line is implied
+  lines.AddText(u"");
+  QCOMPARE(LinesOf(lines),
+           QStringList({QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""), QString(), "b", "c", "d"}));
+  QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(5));
+  QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(-1));
+  // Only the document view shows its lines.
+  QCOMPARE(memo.toPlainText(), store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n")
+                                                          : QString());
+
+  lines.BeginUpdate();
+  lines.Clear();
+  lines.Add(QStringLiteral("x"));
+  QCOMPARE(LinesOf(lines), QStringList({"x"}));  // reads see the change at once
+  lines.EndUpdate();
+  QCOMPARE(LinesOf(lines), QStringList({"x"}));
+  lines.Clear();
+  QCOMPARE(lines.Count(), 0);
+}
+
+void VclTest::memoUpdateFillsTheBoxOnce() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
+  memo.setPlainText(QStringLiteral("old"));
+  QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
+
+  memo.Lines->BeginUpdate();
+  memo.Lines->Clear();
+  QString batch;
+  for (int i = 0; i < 1000; ++i) batch += QString::number(i) + u'\n';
+  memo.Lines->AddText(batch);
+  memo.Lines->BeginUpdate();  // nested: nothing happens at the inner end
+  memo.Lines->EndUpdate();
+  QCOMPARE(changes.count(), 0);
+  QCOMPARE(memo.toPlainText(), QStringLiteral("old"));
+  memo.Lines->EndUpdate();
+
+  int inserts = 0;  // the old text goes, then the new comes in one piece
+  for (const QList<QVariant>& change : changes) inserts += change.at(2).toInt() > 0;
+  QCOMPARE(inserts, 1);
+  QCOMPARE(memo.toPlainText(), batch);
+  QCOMPARE(memo.Lines->Count(), 1000);
+  QCOMPARE(memo.Lines->Strings(999), QStringLiteral("999"));
+}
+
+void VclTest::memoAddAfterTypedText() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
+  memo.setPlainText(QStringLiteral("typed"));  // no break at the end, as a user leaves it
+  QCOMPARE(memo.Lines->Count(), 1);
+  memo.Lines->Add(QStringLiteral("added"));
+  QCOMPARE(LinesOf(*memo.Lines), QStringList({"typed", "added"}));
+}
+
+void VclTest::keyPressChars_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "a" << "a";
+  QTest::newRow("CJK from the keyboard") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "中" << "中";
+  QTest::newRow("outside the BMP: two units") << int(Qt::Key_unknown) << int(Qt::NoModifier)
+                                              << QString::fromUcs4(U"\U00020000") << QString::fromUcs4(U"\U00020000");
+  QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r" << "\r";
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "\r";
+  QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "\r" << "\r";
+  QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << "" << "\n";
+  QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "" << "\b";
+  QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << "\x1b" << "\x1b";
+  QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << "v" << "\x16";
+  QTest::newRow("Ctrl+Shift+V") << int(Qt::Key_V) << int(Qt::ControlModifier | Qt::ShiftModifier) << "V" << "\x16";
+  QTest::newRow("Alt+F") << int(Qt::Key_F) << int(Qt::AltModifier) << "f" << "";
+  QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << "" << "";
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t" << "";
+  QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "\x7f" << "";
+}
+
+void VclTest::keyPressChars() {
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(QString, text);
+  QFETCH(QString, expected);
+  const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+  QCOMPARE(QString::fromStdU16String(KeyPressChars(event)), expected);
+}
+
+void VclTest::comboBoxKeyPress() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
+  QString seen;
+  box.OnKeyPress = [&](TObject* Sender, WideChar& Key) {
+    QCOMPARE(Sender, &box);
+    seen += QChar(Key);
+    if (Key == u'a') Key = u'b';  // a handler may change the character...
+    if (Key == u'z') Key = 0;     // ...or swallow it
+  };
+  QTest::keyClicks(&box, "xaz");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  QTest::keyClick(&box, Qt::Key_Left);  // types nothing
+  QCOMPARE(seen, QStringLiteral("xaz\b"));
+  QCOMPARE(box.Text(), QStringLiteral("x"));
+}
+
+void VclTest::comboBoxInputMethod_data() {
+  QTest::addColumn<QString>("commit");
+  QTest::addColumn<bool>("swallow");
+  QTest::addColumn<QString>("expectedText");
+  QTest::newRow("two characters") << "中国" << false << "中国";
+  QTest::newRow("outside the BMP") << QString::fromUcs4(U"\U00020000") << false << QString::fromUcs4(U"\U00020000");
+  QTest::newRow("swallowed by the handler") << "中国" << true << "";
+}
+
+void VclTest::comboBoxInputMethod() {
+  QFETCH(QString, commit);
+  QFETCH(bool, swallow);
+  QFETCH(QString, expectedText);
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
+  QString seen;
+  box.OnKeyPress = [&](TObject*, WideChar& Key) {
+    seen += QChar(Key);
+    if (swallow) Key = 0;
+  };
+  QInputMethodEvent event;
+  event.setCommitString(commit);
+  QApplication::sendEvent(&box, &event);
+  QCOMPARE(seen, commit);  // one key press per UTF-16 code unit
+  QCOMPARE(box.Text(), expectedText);
+}
+
+void VclTest::comboBoxNoLimitNoInsert() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
+  const QString text(100000, QChar(u'字'));
+  box.SetText(text);
+  QCOMPARE(box.Text().size(), 100000);
+  QTest::keyClick(&box, Qt::Key_End);
+  QTest::keyClick(&box, Qt::Key_A);
+  QCOMPARE(box.Text().size(), 100001);
+  QTest::keyClick(&box, Qt::Key_Return);
+  QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(box.ItemCount(), 0);
+  QCOMPARE(box.Text().size(), 100001);
+}
+
+void VclTest::comboBoxDblClickAndClear() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27, .Caption = QStringLiteral("中国")});
+  box.addItem(QStringLiteral("item"));
+  box.SetText(QStringLiteral("中国"));
+  int clicks = 0;
+  box.OnDblClick = [&](TObject* Sender) {
+    QCOMPARE(Sender, &box);
+    ++clicks;
+  };
+  QTest::mouseDClick(box.lineEdit(), Qt::LeftButton);
+  QCOMPARE(clicks, 1);
+  box.Clear();
+  QCOMPARE(box.ItemCount(), 0);
+  QCOMPARE(box.Text(), QString());
+}
+
+void VclTest::skinMissing_data() {
+  QTest::addColumn<QString>("source");
+  QTest::newRow("no such resource") << ":/skin/none.qss";
+  QTest::newRow("no name") << "";
+  QTest::newRow("empty file") << "empty";
+  QTest::newRow("a directory") << "directory";
+}
+
+void VclTest::skinMissing() {
+  QFETCH(QString, source);
+  QTemporaryFile empty;
+  QVERIFY(empty.open());
+  QTemporaryDir directory;
+  if (source == "empty") source = empty.fileName();
+  if (source == "directory") source = directory.path();
+
+  QTest::failOnWarning(QRegularExpression(".*"));  // silently
+  FixtureForm form;
+  TButton button(&form, {.Name = "Button", .Width = 75, .Height = 25});
+  const QColor systemText = button.palette().color(QPalette::ButtonText);
+  TSkinData skin(&form);
+  skin.SkinFile = source;
+  skin.SetActive(true);
+  QVERIFY(!skin.Active());
+  QCOMPARE(qApp->styleSheet(), QString());
+  button.ensurePolished();
+  QCOMPARE(button.palette().color(QPalette::ButtonText), systemText);
+}
+
+void VclTest::skinApplied_data() {
+  QTest::addColumn<bool>("tagged");
+  QTest::newRow("no control carries the disable tag") << false;
+  QTest::newRow("one control carries it") << true;
+}
+
+void VclTest::skinApplied() {
+  QFETCH(bool, tagged);
+  QTemporaryFile file;
+  QVERIFY(file.open());
+  file.write("QPushButton { color: #123456; }");
+  file.close();
+
+  FixtureForm form;
+  TButton skinned(&form, {.Name = "Skinned", .Width = 75, .Height = 25});
+  TButton system(&form, {.Name = "System", .Left = 100, .Width = 75, .Height = 25, .Tag = tagged ? 99 : 0});
+  {
+    TSkinData skin(&form);
+    skin.SkinFile = file.fileName();
+    skin.SetActive(true);
+    QVERIFY(skin.Active());
+    QCOMPARE(qApp->styleSheet().isEmpty(), tagged);  // a tagged control keeps the sheet off the application
+    skinned.ensurePolished();
+    system.ensurePolished();
+    QCOMPARE(skinned.palette().color(QPalette::ButtonText), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(system.palette().color(QPalette::ButtonText) == QColor(0x12, 0x34, 0x56), !tagged);
+  }
+  // Gone with the component.
+  QCOMPARE(qApp->styleSheet(), QString());
+  QCOMPARE(skinned.styleSheet(), QString());
+  QVERIFY(skinned.palette().color(QPalette::ButtonText) != QColor(0x12, 0x34, 0x56));
+}
+
+void VclTest::shellExecute() {
+  std::vector<TShellRequest> requests;
+  bool accept = true;
+  SetShellOpener([&](const TShellRequest& request) {
+    requests.push_back(request);
+    return accept;
+  });
+  const HWND owner = 77;
+  QVERIFY(ShellExecuteW(owner, nullptr, u"http://hanzi.example/?qq=a", nullptr, nullptr, SW_SHOWNORMAL) > 32);
+  accept = false;
+  QVERIFY(ShellExecuteW(owner, u"open", u"http://hanzi.example/data/?qq=b", u"", nullptr, SW_SHOWNORMAL) <= 32);
+  SetShellOpener({});
+
+  QCOMPARE(requests.size(), 2u);
+  QCOMPARE(requests[0].Owner, owner);
+  QCOMPARE(requests[0].Operation, QString());
+  QCOMPARE(requests[0].File, QStringLiteral("http://hanzi.example/?qq=a"));
+  QCOMPARE(requests[0].Parameters, QString());
+  QCOMPARE(requests[0].Directory, QString());
+  QCOMPARE(requests[0].ShowCmd, SW_SHOWNORMAL);
+  QCOMPARE(requests[1].Operation, QStringLiteral("open"));
+  QCOMPARE(requests[1].File, QStringLiteral("http://hanzi.example/data/?qq=b"));
+
+  // The desktop opener takes the default action on an address, nothing else.
+  QVERIFY(ShellExecuteW(owner, u"print", u"http://hanzi.example/", nullptr, nullptr, SW_SHOWNORMAL) <= 32);
+  QVERIFY(ShellExecuteW(owner, nullptr, u"http://hanzi.example/", u"--flag", nullptr, SW_SHOWNORMAL) <= 32);
+  QVERIFY(ShellExecuteW(owner, nullptr, nullptr, nullptr, nullptr, SW_SHOWNORMAL) <= 32);
+}
+
+QTEST_MAIN(VclTest)
+#include "VclTest.moc"
