@@ -3,7 +3,8 @@
 # checks, there and in the committed files the build uses: the .ico holds the
 # nine images (16, 24, 32, 48 at 8 and 32 bits, 128 at 32 bits), every PNG has
 # its size, and every image has a transparent corner and an opaque centre (no
-# background flattened in, no empty picture).
+# background flattened in, no empty picture). The committed PNGs must also show
+# what the SVG sources show now (run scripts/make-icons.sh after editing them).
 #   check-icons.sh SOURCE_DIR
 set -euo pipefail
 root=$1
@@ -54,6 +55,12 @@ check_set() {  # DIR_WITH_PNGS ICO_FILE
 
 check_set "$tmp/fresh" "$tmp/fresh/quorravel.ico"
 check_set "$res/icons" "$res/windows/quorravel.ico"
+
+for n in 16 24 32 48 128 256; do
+  # A little fuzz forgives another librsvg's anti-aliasing, not a changed drawing.
+  diff_pixels=$(compare -metric AE -fuzz 5% "$tmp/fresh/quorravel-$n.png" "$res/icons/quorravel-$n.png" null: 2>&1) || true
+  [ "$diff_pixels" = "0" ] || fail "quorravel-$n.png differs from its SVG source in $diff_pixels pixels: run scripts/make-icons.sh"
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "icons: fresh and committed images are complete"

@@ -8,8 +8,8 @@
 #   its arrow picture) and the window icon at :/icons/quorravel-<N>.png,
 #   N = 16 24 32 48 128 256;
 # - on Windows, quorravel.rc: MAINICON, the manifest and the version block;
-# - on Linux and other Unix, install rules for the desktop entry, the AppStream
-#   metainfo and the icon in the hicolor theme, all under one id.
+# - on Linux and other Unix, install rules for the program, the desktop entry,
+#   the AppStream metainfo and the icon in the hicolor theme, all under one id.
 # It also defines quorravel_add_qt_resources(<target>) for tests that need the
 # same Qt resources in their own executable.
 
@@ -40,6 +40,8 @@ if(WIN32)
     target_link_options(quorravel PRIVATE /MANIFEST:NO)
   endif()
 elseif(UNIX AND NOT APPLE)
+  # The desktop entry starts the program by name from bin/.
+  install(TARGETS quorravel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
   install(FILES "${QUORRAVEL_RESOURCES_DIR}/linux/${QUORRAVEL_APP_ID}.desktop"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
   install(FILES "${QUORRAVEL_RESOURCES_DIR}/linux/${QUORRAVEL_APP_ID}.metainfo.xml"
