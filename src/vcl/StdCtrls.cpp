@@ -123,10 +123,23 @@ TMemo::TMemo(QWidget* Parent, const TControlProps& props, const Options& options
   setLineWrapMode(options.WordWrap && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
   setTabChangesFocus(!options.WantTabs);
   Init(props);
+  SetTabStops();
   Lines->AddText(props.Caption);
 }
 
 TMemo::~TMemo() { delete Lines; }
+
+void TMemo::SetTabStops() {
+  // As in the system's text boxes: a tab stop every 32 dialog units, that
+  // is every 8 average widths of the Latin letters in the box's font.
+  static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(letters) / letters.size());
+}
+
+void TMemo::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) SetTabStops();
+  QPlainTextEdit::changeEvent(event);
+}
 
 TComboBox::TComboBox(QWidget* Parent, const TControlProps& props, const Options& options)
     : QComboBox(Parent), TWinControl(this, true) {

@@ -95,7 +95,12 @@ class TMemo : public QPlainTextEdit, public TWinControl {
 
   TStrings* const Lines;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void SetTabStops();
+
   bool wantReturns_;
 };
 
