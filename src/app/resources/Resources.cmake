@@ -1,0 +1,56 @@
+# Resources of the window program. Include after the target exists:
+#
+#   qt_add_executable(quorravel ...)
+#   include(resources/Resources.cmake)
+#
+# It gives `quorravel`
+# - the Qt resources of resources.qrc: the skin at :/skin/quorravel.qss (with
+#   its arrow picture) and the window icon at :/icons/quorravel-<N>.png,
+#   N = 16 24 32 48 128 256;
+# - on Windows, quorravel.rc: MAINICON, the manifest and the version block;
+# - on Linux and other Unix, install rules for the program, the desktop entry,
+#   the AppStream metainfo and the icon in the hicolor theme, all under one id.
+# It also defines quorravel_add_qt_resources(<target>) for tests that need the
+# same Qt resources in their own executable.
+
+set(QUORRAVEL_APP_ID "com.example.Quorravel")
+set(QUORRAVEL_RESOURCES_DIR "${CMAKE_CURRENT_LIST_DIR}")
+set(QUORRAVEL_ICON_SIZES 16 24 32 48 128 256)
+
+function(quorravel_add_qt_resources target)
+  # The qrc is compiled into the target itself (AUTORCC, one copy per target),
+  # so no Q_INIT_RESOURCE is needed.
+  target_sources(${target} PRIVATE "${QUORRAVEL_RESOURCES_DIR}/resources.qrc")
+  set_property(TARGET ${target} PROPERTY AUTORCC ON)
+endfunction()
+
+quorravel_add_qt_resources(quorravel)
+
+if(WIN32)
+  set(_quorravel_rc "${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.rc")
+  target_sources(quorravel PRIVATE "${_quorravel_rc}")
+  # The .rc names its files without a path; the resource compiler finds them
+  # through the include path (rc /I, windres -I).
+  target_include_directories(quorravel PRIVATE "${QUORRAVEL_RESOURCES_DIR}/windows")
+  set_source_files_properties("${_quorravel_rc}" PROPERTIES OBJECT_DEPENDS
+    "${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.ico;${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.manifest")
+  if(MSVC)
+    # The manifest comes from the .rc; a second one from the linker would clash.
+    target_link_options(quorravel PRIVATE /MANIFEST:NO)
+  endif()
+elseif(UNIX AND NOT APPLE)
+  # The desktop entry starts the program by name from bin/.
+  install(TARGETS quorravel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  install(FILES "${QUORRAVEL_RESOURCES_DIR}/linux/${QUORRAVEL_APP_ID}.desktop"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  install(FILES "${QUORRAVEL_RESOURCES_DIR}/linux/${QUORRAVEL_APP_ID}.metainfo.xml"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  foreach(_n IN LISTS QUORRAVEL_ICON_SIZES)
+    install(FILES "${QUORRAVEL_RESOURCES_DIR}/icons/quorravel-${_n}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_n}x${_n}/apps"
+            RENAME "${QUORRAVEL_APP_ID}.png")
+  endforeach()
+  install(FILES "${QUORRAVEL_RESOURCES_DIR}/icons/quorravel.svg"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+          RENAME "${QUORRAVEL_APP_ID}.svg")
+endif()

@@ -1,0 +1,478 @@
+#!/usr/bin/python3
+"""Generates data/chartable.txt, the character table, from Unihan 15.0.
+
+Run it with Debian's interpreter, which has python3-icu:
+
+    /usr/bin/python3 tools/gen_chartable.py           # rewrite data/chartable.txt
+    /usr/bin/python3 tools/gen_chartable.py --check   # compare with the committed file
+
+Output format
+-------------
+UTF-8, no byte-order mark, one table line per LF-terminated line:
+
+    "KEY"<TAB>STROKES<TAB>"READINGS"
+
+KEY is one UTF-16 code unit (two in the line of 牙合); STROKES is 1 to 51 in decimal
+without a leading zero; READINGS is 1 to 20 code units: readings separated by commas,
+written only with the 54 characters of INVENTORY. A line is 9 to 28 code units long.
+The file has 20,960 lines; every run gives the same bytes.
+
+Where the lines come from
+-------------------------
+Inputs: the Unihan files and EquivalentUnifiedIdeograph.txt of Debian's unicode-data
+(/usr/share/unicode, Unicode 15.0.0; any other version is refused), glibc's iconv for
+the GB18030 decoding of the private-use keys, and these curated files in data/:
+
+    given-rows.tsv          rows stored exactly as given, at their line
+    placed-keys.tsv         keys that stand at a fixed line, values from Unihan
+    tail-keys.txt           the keys of lines 20,635 to 20,823, in their fixed order
+    appended-keys.txt       the 137 code points appended after line 20,823
+    curated-readings.tsv    a reading, with its source, for each key Unihan gives none
+
+Order of the lines:
+  * lines 1 to 8 (the lead-in) are given rows;
+  * lines 9 to 20,634 (the body) hold every code point of U+4E00..U+9FA5 that is neither
+    in the lead-in, the tail nor appended-keys.txt. Given and placed rows stand at their
+    line; the others fill the free lines in radical-and-stroke order: the first kRSUnicode
+    value's radical number, then its simplified-radical mark (none first), then the
+    residual strokes, then the code point;
+  * lines 20,635 to 20,823 (the tail) hold tail-keys.txt in its order;
+  * lines 20,824 to 20,960 hold appended-keys.txt in code-point order.
+
+Values of a row that is not given:
+  * Source character: the key itself for a unified ideograph. A private-use key U+E815+i
+    stands for GBK code FE50+i (FE7F skipped), which glibc decodes from GB18030 to its
+    standard character; a CJK radical form among those is replaced by its equivalent
+    unified ideograph (EquivalentUnifiedIdeograph.txt). A compatibility key with a
+    kCompatibilityVariant takes its readings from that unified ideograph.
+  * Stroke count: the first kTotalStrokes value of the key (compatibility keys carry
+    their own) or of its source character.
+  * Readings: all readings of the first of these fields that the source character has:
+    kTGHZ2013, kXHC1983, kHanyuPinyin, kMandarin (the two dictionaries of the modern
+    standard language first, then the historical Hanyu Da Zidian, then Unihan's customary
+    reading; the dictionary locations before the colon are dropped). A key without any of them takes its reading
+    from curated-readings.tsv, and only then.
+  * Folding into the inventory: a toneless a becomes ɑ (U+0251); ê, with or without a
+    tone, becomes e with that tone; a tone mark on m or n is dropped (ḿ, m̀, ń, ň, ǹ...);
+    duplicates after folding are dropped, the first one kept.
+  * Capping: readings are taken in the field's own order while the readings field stays
+    within 20 code units and the line within 28; a reading that does not fit is left out.
+  * Sorting: the readings of a line are sorted by the Unicode collation (ICU root):
+    base letters first, then tone marks, none < acute < grave < caron < macron;
+    "á,à,ǎ,ā,ɑ", "hé,hè,hú,huo,huó,huò".
+Given rows are never folded, capped or sorted.
+"""
+
+import argparse
+import bz2
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+from collections import Counter
+from pathlib import Path
+
+try:
+    import icu  # Debian package python3-icu
+except ImportError:  # pragma: no cover - depends on the interpreter
+    sys.exit("gen_chartable: PyICU is missing; run this with /usr/bin/python3 "
+             "(Debian packages python3 and python3-icu)")
+
+ROOT = Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+TABLE = DATA / "chartable.txt"
+UNICODE_DIR = Path("/usr/share/unicode")
+UNICODE_VERSION = "15.0.0"
+
+READING_FIELDS = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
+CURATED = "curated"
+LINE_COUNT = 20960
+BODY_FIRST, BODY_LAST = 9, 20634
+TAIL_FIRST, TAIL_LAST = 20635, 20823
+MAX_READINGS_UNITS, MAX_LINE_UNITS = 20, 28
+INVENTORY = frozenset("bcdefghijklmnopqrstuwxyz" "aX" "àáèéìíòóùú" "āēěīōū" "ǎǐǒǔ"
+                      "üǘǚǜ" "ɑɡ" ", ")
+assert len(INVENTORY) == 54
+
+# Combining marks that folding removes: the circumflex of ê, and any tone on m or n.
+CIRCUMFLEX = "\u0302"
+TONE_MARKS = "\u0300\u0301\u0304\u030c"
+
+
+class GenError(Exception):
+    pass
+
+
+# ---------------------------------------------------------------------------
+# Reading the sources
+
+
+def parse_code_points(text):
+    """'U+7259 U+5408' -> '牙合'."""
+    out = []
+    for item in text.split():
+        if not re.fullmatch(r"U\+[0-9A-F]{4,6}", item):
+            raise GenError(f"not a code point: {item!r}")
+        out.append(chr(int(item[2:], 16)))
+    return "".join(out)
+
+
+def curated_rows(name, columns):
+    """The data lines of a curated TAB-separated file; '#' starts a comment column/line."""
+    path = DATA / name
+    rows = []
+    for number, raw in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if not raw or raw.startswith("#"):
+            continue
+        cells = [c for c in raw.split("\t") if not c.startswith("#")]
+        if len(cells) != columns:
+            raise GenError(f"{path}:{number}: expected {columns} fields, found {len(cells)}")
+        rows.append(cells)
+    return rows
+
+
+def check_version(path, first_lines):
+    found = None
+    for line in first_lines:
+        m = re.match(r"#\s*Unicode version:\s*(\S+)", line) or \
+            re.match(r"#\s*\w+-(\d+\.\d+\.\d+)\.txt", line)
+        if m:
+            found = m.group(1)
+            break
+    if found != UNICODE_VERSION:
+        raise GenError(f"{path} is Unicode {found or 'of an unknown version'}; this generator "
+                       f"is written for Unihan {UNICODE_VERSION} (Debian 12's unicode-data) "
+                       "and would build a different table from other data")
+
+
+def read_unihan(unicode_dir, part, fields):
+    """{code point: {field: value}} for the wanted fields of Unihan_<part>.txt.bz2."""
+    path = unicode_dir / f"Unihan_{part}.txt.bz2"
+    try:
+        with bz2.open(path, "rt", encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
+    check_version(path, lines[:10])
+    out = {}
+    for line in lines:
+        if not line or line.startswith("#"):
+            continue
+        cp, field, value = line.split("\t", 2)
+        if field in fields:
+            out.setdefault(int(cp[2:], 16), {})[field] = value
+    return out
+
+
+def read_equivalent_unified(unicode_dir):
+    path = unicode_dir / "EquivalentUnifiedIdeograph.txt"
+    try:
+        lines = path.read_text(encoding="utf-8").split("\n")
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
+    check_version(path, lines[:3])
+    out = {}
+    for line in lines:
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        first, target = (s.strip() for s in line.split(";"))
+        lo, _, hi = first.partition("..")
+        for cp in range(int(lo, 16), int(hi or lo, 16) + 1):
+            out[cp] = int(target, 16)
+    return out
+
+
+def private_use_sources(keys):
+    """Decodes the GBK codes behind the private-use keys with glibc's GB18030 converter.
+
+    Python's and ICU's gb18030 codecs still map several of these codes to the private-use
+    area; glibc maps every one of them to a standard character."""
+    codes = [c for c in range(0xFE50, 0xFEA1) if c != 0xFE7F]
+    raw = b"".join(codes[ord(k) - 0xE815].to_bytes(2, "big") for k in keys)
+    try:
+        done = subprocess.run(["iconv", "-f", "GB18030", "-t", "UTF-8"], input=raw,
+                              capture_output=True, check=True, env=dict(os.environ, LC_ALL="C"))
+    except (OSError, subprocess.CalledProcessError) as e:
+        raise GenError(f"glibc iconv could not decode GB18030: {e}") from e
+    decoded = done.stdout.decode("utf-8")
+    if len(decoded) != len(keys):
+        raise GenError("iconv returned an unexpected number of characters")
+    return dict(zip(keys, decoded))
+
+
+# ---------------------------------------------------------------------------
+# Readings
+
+
+def raw_readings(field, value):
+    """The readings of one Unihan field value, in the field's order."""
+    out = []
+    for entry in value.split(" "):
+        if field != "kMandarin":
+            entry = entry.split(":", 1)[1]  # dictionary locations before the colon
+        out.extend(entry.split(","))
+    return out
+
+
+def fold(reading):
+    decomposed = unicodedata.normalize("NFD", reading)
+    out = []
+    for ch in decomposed:
+        if ch == CIRCUMFLEX and out and out[-1] == "e":
+            continue
+        if ch in TONE_MARKS and out and out[-1] in "mn":
+            continue
+        out.append(ch)
+    folded = unicodedata.normalize("NFC", "".join(out))
+    return folded.replace("a", "\u0251")
+
+
+class Readings:
+    def __init__(self):
+        self.collator = icu.Collator.createInstance(icu.Locale.getRoot())
+
+    def sort(self, readings):
+        return sorted(readings, key=lambda r: (self.collator.getSortKey(r), r))
+
+    def build(self, readings, room):
+        """Folded, de-duplicated, capped to `room` code units and sorted.
+        Returns (field text, folded?, capped?)."""
+        folded, seen, changed = [], set(), False
+        for r in readings:
+            f = fold(r)
+            changed |= f != r
+            if f not in seen:
+                seen.add(f)
+                folded.append(f)
+        kept, length = [], -1
+        for r in folded:
+            if length + 1 + units(r) <= room:
+                kept.append(r)
+                length += 1 + units(r)
+        return ",".join(self.sort(kept)), changed, len(kept) < len(folded)
+
+
+def units(text):
+    return len(text.encode("utf-16-le")) // 2
+
+
+# ---------------------------------------------------------------------------
+# The table
+
+
+def load_curated():
+    given = {}
+    for line, key, strokes, readings in curated_rows("given-rows.tsv", 4):
+        given[int(line)] = (parse_code_points(key), strokes, readings)
+    placed = {}
+    for line, key in curated_rows("placed-keys.tsv", 2):
+        placed[int(line)] = parse_code_points(key)
+    tail = [parse_code_points(key) for (key,) in curated_rows("tail-keys.txt", 1)]
+    appended = [parse_code_points(key) for (key,) in curated_rows("appended-keys.txt", 1)]
+    readings = {parse_code_points(key): value
+                for key, value in curated_rows("curated-readings.tsv", 2)}
+    return given, placed, tail, appended, readings
+
+
+def layout(given, placed, tail, appended, rs_order):
+    """The key of every line, lines counted from 1 (index 0 unused)."""
+    if len(tail) != TAIL_LAST - TAIL_FIRST + 1:
+        raise GenError(f"tail-keys.txt holds {len(tail)} keys, not {TAIL_LAST - TAIL_FIRST + 1}")
+    keys = [None] * (LINE_COUNT + 1)
+    for line, key in list(placed.items()) + [(l, k) for l, (k, _, _) in given.items()]:
+        if keys[line] not in (None, key):
+            raise GenError(f"line {line} is given two keys: {keys[line]} and {key}")
+        keys[line] = key
+    for i, key in enumerate(tail):
+        line = TAIL_FIRST + i
+        if keys[line] not in (None, key):
+            raise GenError(f"line {line}: tail-keys.txt says {key}, another file {keys[line]}")
+        keys[line] = key
+    if len(appended) != LINE_COUNT - TAIL_LAST:
+        raise GenError(f"appended-keys.txt holds {len(appended)} keys, not {LINE_COUNT - TAIL_LAST}")
+    for i, key in enumerate(sorted(appended)):
+        keys[TAIL_LAST + 1 + i] = key
+    if any(keys[line] is None for line in range(1, BODY_FIRST)):
+        raise GenError("the lead-in (lines 1 to 8) must be given rows")
+
+    fixed = set(k for k in keys if k)
+    if len(fixed) != sum(1 for k in keys if k):
+        raise GenError("a key stands at two lines")
+    body = [chr(cp) for cp in range(0x4E00, 0x9FA6) if chr(cp) not in fixed]
+    body.sort(key=rs_order)
+    free = [line for line in range(BODY_FIRST, BODY_LAST + 1) if keys[line] is None]
+    if len(free) != len(body):
+        raise GenError(f"the body has {len(free)} free lines for {len(body)} keys")
+    for line, key in zip(free, body):
+        keys[line] = key
+    return keys
+
+
+def generate(unicode_dir):
+    """Returns (table text, statistics)."""
+    irg = read_unihan(unicode_dir, "IRGSources",
+                      {"kTotalStrokes", "kRSUnicode", "kCompatibilityVariant"})
+    readings_data = read_unihan(unicode_dir, "Readings", set(READING_FIELDS))
+    equivalent = read_equivalent_unified(unicode_dir)
+    given, placed, tail, appended, curated = load_curated()
+
+    def rs_order(key):
+        value = irg.get(ord(key), {}).get("kRSUnicode")
+        m = value and re.match(r"(\d+)('*)\.(-?\d+)", value)
+        if not m:
+            raise GenError(f"U+{ord(key):04X} has no kRSUnicode value")
+        return int(m.group(1)), len(m.group(2)), int(m.group(3)), ord(key)
+
+    keys = layout(given, placed, tail, appended, rs_order)
+    private = private_use_sources([k for k in keys[1:] if "\ue000" <= k <= "\uf8ff"])
+
+    def sources(key):
+        """The code points whose stroke count and whose readings the key takes."""
+        if key in private:
+            cp = ord(private[key])
+            cp = equivalent.get(cp, cp)
+            return cp, cp
+        variant = irg.get(ord(key), {}).get("kCompatibilityVariant")
+        return ord(key), int(variant[2:], 16) if variant else ord(key)
+
+    builder = Readings()
+    stats = Counter()
+    used_curated = set()
+    lines = []
+    for line in range(1, LINE_COUNT + 1):
+        key = keys[line]
+        if line in given:
+            _, strokes, field = given[line]
+            stats["given"] += 1
+        else:
+            strokes_cp, readings_cp = sources(key)
+            strokes = irg.get(strokes_cp, {}).get("kTotalStrokes", "").split()
+            if not strokes:
+                raise GenError(f"U+{strokes_cp:04X} (line {line}): no kTotalStrokes in Unihan")
+            strokes = strokes[0]
+            fields = readings_data.get(readings_cp, {})
+            field_name = next((f for f in READING_FIELDS if f in fields), None)
+            # Four quotation marks and two TABs besides key, strokes and readings.
+            room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
+            if field_name:
+                field, folded, capped = builder.build(
+                    raw_readings(field_name, fields[field_name]), room)
+                stats[field_name] += 1
+                stats["folded"] += folded
+                stats["capped"] += capped
+                stats["touched"] += folded or capped
+            elif key in curated:
+                field = curated[key]
+                used_curated.add(key)
+                stats[CURATED] += 1
+            else:
+                raise GenError(f"U+{ord(key):04X} (line {line}) has no reading in Unihan; "
+                               "add one to data/curated-readings.tsv with its source")
+        text = f'"{key}"\t{strokes}\t"{field}"'
+        check_line(line, key, strokes, field, text)
+        lines.append(text)
+
+    unused = sorted(set(curated) - used_curated)
+    if unused:
+        raise GenError("curated-readings.tsv holds keys that have a Unihan reading or no "
+                       "line: " + ", ".join(f"U+{ord(k[0]):04X}" for k in unused))
+    return "".join(l + "\n" for l in lines), stats
+
+
+def check_line(line, key, strokes, field, text):
+    problems = []
+    if not re.fullmatch(r"[1-9][0-9]?", strokes) or not 1 <= int(strokes) <= 51:
+        problems.append(f"stroke count {strokes!r}")
+    if not 1 <= units(field) <= MAX_READINGS_UNITS:
+        problems.append(f"readings field of {units(field)} code units")
+    outside = sorted(set(field) - INVENTORY)
+    if outside:
+        problems.append("readings outside the inventory: " + " ".join(
+            f"U+{ord(c):04X}" for c in outside))
+    if not 9 <= units(text) <= MAX_LINE_UNITS:
+        problems.append(f"line of {units(text)} code units")
+    if any(ord(c) > 0xFFFF for c in key):
+        problems.append("key above U+FFFF")
+    if problems:
+        raise GenError(f"line {line} (U+{ord(key[0]):04X}): " + "; ".join(problems))
+
+
+# ---------------------------------------------------------------------------
+
+
+def write_atomically(path, data):
+    fd, temporary = tempfile.mkstemp(prefix=path.name + ".", suffix=".tmp", dir=path.parent)
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+            f.flush()
+            os.fsync(f.fileno())
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+def describe_difference(old, new):
+    old_lines, new_lines = old.split("\n"), new.split("\n")
+    differing = [i for i in range(max(len(old_lines), len(new_lines)))
+                 if (old_lines[i] if i < len(old_lines) else None)
+                 != (new_lines[i] if i < len(new_lines) else None)]
+    out = [f"{len(differing)} lines differ (committed file {old.count(chr(10))} lines, "
+           f"generated {new.count(chr(10))} lines)"]
+    for i in differing[:10]:
+        out.append(f"  line {i + 1}:")
+        out.append(f"    committed: {old_lines[i] if i < len(old_lines) else '(none)'}")
+        out.append(f"    generated: {new_lines[i] if i < len(new_lines) else '(none)'}")
+    if len(differing) > 10:
+        out.append(f"  ... and {len(differing) - 10} more")
+    return "\n".join(out)
+
+
+def summary(stats):
+    parts = [f"{stats[k]} {k}" for k in ("given",) + READING_FIELDS + (CURATED,)]
+    return (f"rows: {', '.join(parts)}; of the Unihan rows {stats['folded']} folded, "
+            f"{stats['capped']} capped, {stats['touched']} either")
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="regenerate in memory and compare with the committed table")
+    parser.add_argument("--output", type=Path, default=TABLE,
+                        help="where to write (or, with --check, what to compare)")
+    parser.add_argument("--unicode-dir", type=Path, default=UNICODE_DIR,
+                        help="folder with Unihan_*.txt.bz2 (default: %(default)s)")
+    args = parser.parse_args(argv)
+    try:
+        text, stats = generate(args.unicode_dir)
+    except GenError as e:
+        print(f"gen_chartable: {e}", file=sys.stderr)
+        return 2
+    data = text.encode("utf-8")
+    if args.check:
+        try:
+            committed = args.output.read_bytes()
+        except OSError as e:
+            print(f"gen_chartable: cannot read {args.output}: {e}", file=sys.stderr)
+            return 2
+        if committed != data:
+            print(f"gen_chartable: {args.output} is not what the generator makes from "
+                  f"Unihan {UNICODE_VERSION} and data/:\n"
+                  + describe_difference(committed.decode("utf-8", "replace"), text)
+                  + "\nRegenerate it with /usr/bin/python3 tools/gen_chartable.py",
+                  file=sys.stderr)
+            return 1
+        print(f"gen_chartable: {args.output} is up to date ({summary(stats)})")
+        return 0
+    write_atomically(args.output, data)
+    print(f"gen_chartable: wrote {args.output} ({summary(stats)})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
