@@ -4,3 +4,5 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure --parallel 2
+# The core and quorravel-lookup again under ASan/UBSan, and the lookup fuzzer.
+"$root/scripts/test-sanitizers.sh"

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -16,6 +15,10 @@ namespace quorravel {
 namespace {
 
 constexpr char16_t kQuote = u'"';
+
+// The marks in CharLookup::direct_ for a unit that no line matches.
+constexpr std::uint32_t kNoLineEmpty = 0;
+constexpr std::uint32_t kNoLineQuoted = 0xFFFFFFFFu;
 
 // The units normalisation removes; a normalised query never holds them.
 constexpr bool IsRemovedByNormalising(char16_t unit) noexcept {
@@ -29,14 +32,15 @@ bool EqualAsciiUpper(std::u16string_view a, std::u16string_view b) noexcept {
   return true;
 }
 
-// Visibility of every BMP code unit, worked out once from ICU's properties.
-const std::bitset<0x10000>& VisibleUnits() {
-  static const std::bitset<0x10000> visible = [] {
-    std::bitset<0x10000> bits;
-    for (char32_t c = 0; c < 0x10000; ++c) bits[c] = IsVisibleCodePoint(c);
-    return bits;
+// What each one-unit query yields when no line matches, worked out once from
+// ICU's properties: every index starts from a copy of it.
+const std::vector<std::uint32_t>& NotFoundEntries() {
+  static const std::vector<std::uint32_t> entries = [] {
+    std::vector<std::uint32_t> e(0x10000);
+    for (char32_t c = 0; c < 0x10000; ++c) e[c] = IsVisibleCodePoint(c) ? kNoLineQuoted : kNoLineEmpty;
+    return e;
   }();
-  return visible;
+  return entries;
 }
 
 }  // namespace
@@ -92,13 +96,12 @@ std::u16string NotFoundText(std::u16string_view query) {
   return text;
 }
 
-CharLookup::CharLookup(const CharTable& table) : table_(&table), direct_(0x10000, kNoLineEmpty) {
+CharLookup::CharLookup(const CharTable& table)
+    : table_(&table), direct_(NotFoundEntries()) {
   const auto& lines = table.lines();
   if (lines.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
     throw std::length_error("CharLookup: the table has too many lines");
 
-  // The last line for each upper-cased one-unit key, then the longer keys.
-  std::vector<std::uint32_t> lastForUnit(0x10000, 0);
   std::map<std::u16string, std::uint32_t, std::less<>> longKeys;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto key = KeyOf(lines[i]);
@@ -107,7 +110,7 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table), direct_(0x10000
     if (!key || key->empty() || std::any_of(key->begin(), key->end(), IsRemovedByNormalising)) continue;
     const auto line = static_cast<std::uint32_t>(i);
     if (key->size() == 1) {
-      lastForUnit[AsciiUpper(key->front())] = line + 1;
+      direct_[AsciiUpper(key->front())] = line + 1;  // a later line overwrites
     } else {
       std::u16string upper(key->size(), u'\0');
       std::transform(key->begin(), key->end(), upper.begin(), AsciiUpper);
@@ -116,13 +119,12 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table), direct_(0x10000
   }
   longKeys_.assign(longKeys.begin(), longKeys.end());
 
-  // A one-unit query is its own normalised form, upper-cased, unless
-  // normalising removes it.
-  const auto& visible = VisibleUnits();
-  for (std::uint32_t unit = 0; unit < 0x10000; ++unit) {
-    const auto u = static_cast<char16_t>(unit);
-    const std::uint32_t found = IsRemovedByNormalising(u) ? 0 : lastForUnit[AsciiUpper(u)];
-    direct_[unit] = found != 0 ? found : (visible[unit] ? kNoLineQuoted : kNoLineEmpty);
+  // A one-unit query is its own normalised form, upper-cased: a to z find
+  // what A to Z find. Keys were stored upper-cased, so no lower-case slot
+  // holds a line of its own.
+  for (char16_t lower = u'a'; lower <= u'z'; ++lower) {
+    const std::uint32_t upper = direct_[AsciiUpper(lower)];
+    if (upper != kNoLineEmpty && upper != kNoLineQuoted) direct_[lower] = upper;
   }
 }
 

@@ -80,13 +80,11 @@ class CharLookup {
   const CharTable& table() const noexcept { return *table_; }
 
  private:
-  // direct_[unit]: line index + 1, or one of these when no line matches.
-  static constexpr std::uint32_t kNoLineEmpty = 0;
-  static constexpr std::uint32_t kNoLineQuoted = 0xFFFFFFFFu;
-
   std::size_t resultSize(std::uint32_t entry) const noexcept;
 
   const CharTable* table_;
+  // What each one-unit query yields: line index + 1, or a mark for "no line,
+  // empty text" or "no line, the unit quoted".
   std::vector<std::uint32_t> direct_;
   // Upper-cased keys of two units or more, sorted, each with its last line.
   std::vector<std::pair<std::u16string, std::uint32_t>> longKeys_;
