@@ -50,7 +50,8 @@ TForm::TForm(TComponent* Owner)
 TForm::~TForm() {
   qApp->removeEventFilter(this);
   // Components (the skin) go first, while every control is still whole.
-  for (QObject* child : children()) {
+  const QObjectList owned = children();  // deleting a child changes children()
+  for (QObject* child : owned) {
     if (!child->isWidgetType()) delete child;
   }
 }
@@ -100,7 +101,7 @@ bool TForm::focusNextPrevChild(bool next) {
   if (n == 0) return false;
   // Start from the control that holds the focus; with none, just before the start.
   std::ptrdiff_t at = next ? -1 : n;
-  if (TControl* current = ControlOf(QApplication::focusWidget())) {
+  if (TControl* current = ControlOf(focusWidget())) {
     const auto it = std::find(walk.begin(), walk.end(), current);
     if (it != walk.end()) at = it - walk.begin();
   }
