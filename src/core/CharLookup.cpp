@@ -16,10 +16,6 @@ namespace {
 
 constexpr char16_t kQuote = u'"';
 
-// The marks in CharLookup::direct_ for a unit that no line matches.
-constexpr std::uint32_t kNoLineEmpty = 0;
-constexpr std::uint32_t kNoLineQuoted = 0xFFFFFFFFu;
-
 // The units normalisation removes; a normalised query never holds them.
 constexpr bool IsRemovedByNormalising(char16_t unit) noexcept {
   return unit == u'\u201C' || unit == u'\u201D' || unit == u' ';
@@ -32,14 +28,10 @@ bool EqualAsciiUpper(std::u16string_view a, std::u16string_view b) noexcept {
   return true;
 }
 
-// What each one-unit query yields when no line matches, worked out once from
-// ICU's properties: every index starts from a copy of it.
-const std::vector<std::uint32_t>& NotFoundEntries() {
-  static const std::vector<std::uint32_t> entries = [] {
-    std::vector<std::uint32_t> e(0x10000);
-    for (char32_t c = 0; c < 0x10000; ++c) e[c] = IsVisibleCodePoint(c) ? kNoLineQuoted : kNoLineEmpty;
-    return e;
-  }();
+// What each one-unit query yields when no line matches, from ICU's properties.
+std::vector<std::uint32_t> NotFoundEntries(std::uint32_t quoted, std::uint32_t empty) {
+  std::vector<std::uint32_t> entries(0x10000);
+  for (char32_t c = 0; c < 0x10000; ++c) entries[c] = IsVisibleCodePoint(c) ? quoted : empty;
   return entries;
 }
 
@@ -96,11 +88,13 @@ std::u16string NotFoundText(std::u16string_view query) {
   return text;
 }
 
-CharLookup::CharLookup(const CharTable& table)
-    : table_(&table), direct_(NotFoundEntries()) {
+CharLookup::CharLookup(const CharTable& table) : table_(&table) {
   const auto& lines = table.lines();
   if (lines.size() >= std::numeric_limits<std::uint32_t>::max() - 1)
     throw std::length_error("CharLookup: the table has too many lines");
+  // Worked out once; every index starts from a copy.
+  static const std::vector<std::uint32_t> notFound = NotFoundEntries(kNoLineQuoted, kNoLineEmpty);
+  direct_ = notFound;
 
   std::map<std::u16string, std::uint32_t, std::less<>> longKeys;
   for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -128,12 +122,7 @@ CharLookup::CharLookup(const CharTable& table)
   }
 }
 
-std::optional<std::size_t> CharLookup::findLine(std::u16string_view query) const {
-  if (query.size() == 1) {
-    const std::uint32_t entry = direct_[query.front()];
-    if (entry == kNoLineEmpty || entry == kNoLineQuoted) return std::nullopt;
-    return entry - 1;
-  }
+std::optional<std::size_t> CharLookup::findLongerLine(std::u16string_view query) const {
   // Normalise into a key-sized buffer; anything longer than a key matches nothing.
   std::array<char16_t, kMaxKeyLength> normalised{};
   std::size_t length = 0;

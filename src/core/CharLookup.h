@@ -68,7 +68,12 @@ class CharLookup {
   CharLookup(CharTable&&) = delete;  // a temporary table would not outlive it
 
   // Index (from 0) of the matching line, via the index.
-  std::optional<std::size_t> findLine(std::u16string_view query) const;
+  std::optional<std::size_t> findLine(std::u16string_view query) const {
+    if (query.size() != 1) return findLongerLine(query);
+    const std::uint32_t entry = direct_[query.front()];  // inline: the batch's and the window's common case
+    if (entry == kNoLineEmpty || entry == kNoLineQuoted) return std::nullopt;
+    return entry - 1;
+  }
   // The matched line exactly as stored, or the not-found text.
   std::u16string resultFor(std::u16string_view query) const;
   // Appends one result line and '\n' per UTF-16 code unit of text, in order;
@@ -80,11 +85,15 @@ class CharLookup {
   const CharTable& table() const noexcept { return *table_; }
 
  private:
+  // Marks in direct_ for a unit that no line matches.
+  static constexpr std::uint32_t kNoLineEmpty = 0;
+  static constexpr std::uint32_t kNoLineQuoted = 0xFFFFFFFFu;
+
+  std::optional<std::size_t> findLongerLine(std::u16string_view query) const;
   std::size_t resultSize(std::uint32_t entry) const noexcept;
 
   const CharTable* table_;
-  // What each one-unit query yields: line index + 1, or a mark for "no line,
-  // empty text" or "no line, the unit quoted".
+  // What each one-unit query yields: line index + 1, or one of the marks.
   std::vector<std::uint32_t> direct_;
   // Upper-cased keys of two units or more, sorted, each with its last line.
   std::vector<std::pair<std::u16string, std::uint32_t>> longKeys_;

@@ -263,16 +263,15 @@ TEST(CharLookup, EveryKeyOfTheBuiltinTableYieldsItsOwnLine) {
   }
 }
 
-// Positions that hold in the full table; the placeholder table that stands in
-// before it has different ones.
+// The built-in table, whose fixed positions the cases below name.
 const CharTable* FullTable() {
   const CharTable& table = BuiltinCharTable();
-  return table.lineCount() >= 20823 ? &table : nullptr;
+  EXPECT_EQ(table.lineCount(), 20960u);
+  return &table;
 }
 
 TEST(CharLookupFullTable, CharactersYieldTheirOwnLines) {
   const CharTable* table = FullTable();
-  if (!table) GTEST_SKIP() << "the built-in table is still the placeholder";
   const CharLookup lookup(*table);
   struct Case {
     std::u16string query;
@@ -293,7 +292,6 @@ TEST(CharLookupFullTable, CharactersYieldTheirOwnLines) {
 
 TEST(CharLookupFullTable, TextsThatAreNoKeyMatchNothing) {
   const CharTable* table = FullTable();
-  if (!table) GTEST_SKIP() << "the built-in table is still the placeholder";
   const CharLookup lookup(*table);
   std::vector<std::u16string> queries = {u"\t", u"\"", u",", u"ü", u" ", u"“", u"”", u""};
   for (char16_t c = u'0'; c <= u'9'; ++c) queries.emplace_back(1, c);
@@ -310,7 +308,6 @@ TEST(CharLookupFullTable, TextsThatAreNoKeyMatchNothing) {
 
 TEST(CharLookupFullTable, BatchOfTheDefaultQuery) {
   const CharTable* table = FullTable();
-  if (!table) GTEST_SKIP() << "the built-in table is still the placeholder";
   const CharLookup lookup(*table);
   const std::u16string query = u"钓鱼岛是中国的领土和主权";
   std::u16string out;
