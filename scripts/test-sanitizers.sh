@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the core and command-line tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer (clang) in build-sanitize/ and runs them; then
+# UndefinedBehaviorSanitizer (clang) in build-sanitize/ and runs them, and the
+# window's tests likewise (GCC) in build-sanitize-gui/; then
 # builds the lookup fuzzer in build-fuzz/ (apart, since its coverage
 # instrumentation slows the tests several times) and runs it for a bounded
 # time (QUORRAVEL_FUZZ_SECONDS, default 60).
@@ -17,6 +18,12 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cmake -S "$root" -B "$root/build-sanitize" "${common[@]}" -DQUORRAVEL_FUZZ=OFF
 cmake --build "$root/build-sanitize" --parallel 2 --target core_tests cli_tests quorravel-lookup
 ctest --test-dir "$root/build-sanitize" -L '^(core|cli)$' --output-on-failure --parallel 2
+
+# The window's QtTest suites as well (offscreen), in a tree with the GUI.
+cmake -S "$root" -B "$root/build-sanitize-gui" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUORRAVEL_BUILD_BENCH=OFF -DQUORRAVEL_SANITIZE=ON
+cmake --build "$root/build-sanitize-gui" --parallel 2 --target app_vcl_tests app_window_tests app_query_tests
+ctest --test-dir "$root/build-sanitize-gui" -L '^app$' -LE e2e --output-on-failure --parallel 2
 
 cmake -S "$root" -B "$root/build-fuzz" "${common[@]}" -DQUORRAVEL_FUZZ=ON
 cmake --build "$root/build-fuzz" --parallel 2 --target lookup_fuzzer
