@@ -1,7 +1,8 @@
 // Times the batch query in the real window: from the click on 查询 to a
 // filled Memo_Info and its first paint, for queries of 10,000, 100,000 and
 // 1,000,000 characters, and how the box behaves afterwards (scrolling to the
-// end, selecting all). Prints figures; judges nothing.
+// end, selecting all). The query is ordinary-looking text, the same as the
+// lookup's own benchmarks use. Prints figures; judges nothing.
 //
 //   window_bench            each size in a process of its own
 //   window_bench N [RUNS]   one size, RUNS clicks (default 5), median and range
@@ -9,7 +10,7 @@
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include "Unit1.h"
 
-#include "CharTable.h"
+#include "RealisticText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,18 +39,6 @@ std::pair<double, double> MemoryMiB() {
   return {rss, peak};
 }
 
-// A query of n code units that cycles through the table's keys.
-QString Query(int n) {
-  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
-  QString text;
-  text.reserve(n);
-  for (std::size_t i = 0; text.size() < n; ++i) {
-    const std::u16string_view line = table.line((i * 7919) % table.lineCount());
-    text += QChar(line[1]);
-  }
-  return text;
-}
-
 double Ms(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
 struct Figure {
@@ -65,7 +54,7 @@ int RunOne(int n, int runs) {
   TForm1 form;
   form.show();
   QApplication::processEvents();
-  const QString query = Query(n);
+  const QString query = QString::fromStdU16String(quorravel::bench::RealisticText(static_cast<std::size_t>(n)));
   QElapsedTimer timer;
   timer.start();
   form.ComboBox1->SetText(query);
