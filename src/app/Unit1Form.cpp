@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include "CharTable.h"
+#include "Version.h"
 
 #include <QFont>
 
@@ -15,6 +16,12 @@ using namespace vcl;
 namespace {
 
 const String kWindowFace = QStringLiteral("微软雅黑");
+
+// The version text stored in the hidden Edit_SoftVer, which everything that
+// shows or sends a version reads.
+String StoredVersionText() {
+  return QString::fromLatin1(quorravel::kVersionText.data(), static_cast<qsizetype>(quorravel::kVersionText.size()));
+}
 
 // Where the window's face is not installed (it rarely is outside Windows), a
 // CJK face of the same kind stands in; the controls keep asking for the
@@ -61,7 +68,7 @@ void TForm1::LoadDescription() {
                                .TabOrder = 1, .Caption = QStringLiteral("退出")});
   Button1->OnClick = Handler(this, &TForm1::Button1Click);
   Edit_SoftVer = new TEdit(this, {.Name = "Edit_SoftVer", .Left = 8, .Top = 462, .Width = 121, .Height = 27,
-                                  .TabOrder = 2, .Visible = false, .Caption = QStringLiteral("1.0.20131129")});
+                                  .TabOrder = 2, .Visible = false, .Caption = StoredVersionText()});
   Button2 = new TButton(this, {.Name = "Button2", .Left = 236, .Top = 458, .Width = 75, .Height = 25,
                                .TabOrder = 3, .Caption = QStringLiteral("软件更新")});
   Button2->OnClick = Handler(this, &TForm1::Button2Click);

@@ -4,6 +4,7 @@
 // standard input as UTF-8, read in fixed-size chunks so memory stays flat.
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "Version.h"
 
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr std::string_view kProgram = "quorravel-lookup";
-constexpr std::string_view kVersionText = "1.0.20131129";
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 constexpr int kExitFailure = 1;  // reading or writing failed
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
   }
   const quorravel::CharTable& table = quorravel::BuiltinCharTable();
   if (version) {
-    WriteAll(std::string(kProgram) + " " + std::string(kVersionText) + "\ncharacter table: " +
+    WriteAll(std::string(kProgram) + " " + std::string(quorravel::kVersionText) + "\ncharacter table: " +
              std::to_string(table.lineCount()) + " lines\n");
     return 0;
   }
