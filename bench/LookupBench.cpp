@@ -22,25 +22,26 @@ const std::u16string& Queries() {
   return text;
 }
 
-void BM_LookupIndex(benchmark::State& state) {
-  const CharLookup lookup(BuiltinCharTable());
+// Runs `look` once per iteration on the next query character.
+template <typename Look>
+void OverQueries(benchmark::State& state, Look look) {
   const std::u16string& queries = Queries();
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(lookup.findLine(std::u16string_view(&queries[i], 1)));
+    benchmark::DoNotOptimize(look(std::u16string_view(&queries[i], 1)));
     i = (i + 1) & (kQueries - 1);
   }
+}
+
+void BM_LookupIndex(benchmark::State& state) {
+  const CharLookup lookup(BuiltinCharTable());
+  OverQueries(state, [&](std::u16string_view query) { return lookup.findLine(query); });
 }
 BENCHMARK(BM_LookupIndex);
 
 void BM_LookupScan(benchmark::State& state) {
   const quorravel::CharTable& table = BuiltinCharTable();
-  const std::u16string& queries = Queries();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(quorravel::FindLineByScan(table, std::u16string_view(&queries[i], 1)));
-    i = (i + 1) & (kQueries - 1);
-  }
+  OverQueries(state, [&](std::u16string_view query) { return quorravel::FindLineByScan(table, query); });
   state.counters["lines"] = static_cast<double>(table.lineCount());
 }
 BENCHMARK(BM_LookupScan)->Unit(benchmark::kMicrosecond);
@@ -48,12 +49,7 @@ BENCHMARK(BM_LookupScan)->Unit(benchmark::kMicrosecond);
 // The result text as the window gets it (a copy of the line).
 void BM_ResultFor(benchmark::State& state) {
   const CharLookup lookup(BuiltinCharTable());
-  const std::u16string& queries = Queries();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(lookup.resultFor(std::u16string_view(&queries[i], 1)));
-    i = (i + 1) & (kQueries - 1);
-  }
+  OverQueries(state, [&](std::u16string_view query) { return lookup.resultFor(query); });
 }
 BENCHMARK(BM_ResultFor);
 

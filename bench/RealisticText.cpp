@@ -1,13 +1,13 @@
 #include "RealisticText.h"
 
+#include "Utf.h"
+
 #include <cstdint>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
-
-#include <unicode/ustring.h>
 
 namespace quorravel::bench {
 namespace {
@@ -16,17 +16,6 @@ namespace {
 // to the coverage curve of modern written Chinese (about 2,500 characters
 // make 98% of a text).
 constexpr std::uint32_t kClassShare[] = {420, 360, 130, 70, 20};
-
-std::u16string FromUtf8(const std::string& utf8) {
-  std::u16string text(utf8.size(), u'\0');
-  std::int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8(reinterpret_cast<UChar*>(text.data()), static_cast<std::int32_t>(text.size()), &length,
-                utf8.data(), static_cast<std::int32_t>(utf8.size()), &status);
-  if (U_FAILURE(status)) throw std::runtime_error("common-hanzi.txt is not UTF-8");
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
 
 std::vector<std::u16string> FrequencyClasses() {
   std::ifstream in(QUORRAVEL_COMMON_HANZI);

@@ -3,7 +3,7 @@
 // whole programs on the same input.
 #include "RealisticText.h"
 
-#include <unicode/ustring.h>
+#include "Utf.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +17,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::u16string text = quorravel::bench::RealisticText(std::strtoull(argv[1], nullptr, 10));
-  std::string utf8(text.size() * 3, '\0');
-  std::int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8(utf8.data(), static_cast<std::int32_t>(utf8.size()), &length,
-              reinterpret_cast<const UChar*>(text.data()), static_cast<std::int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) return 1;
+  const std::string utf8 = quorravel::ToUtf8(text);
   std::ofstream out(argv[2], std::ios::binary);
-  out.write(utf8.data(), length);
+  out.write(utf8.data(), static_cast<std::streamsize>(utf8.size()));
   return out ? 0 : 1;
 }

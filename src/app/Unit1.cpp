@@ -20,7 +20,7 @@ const String SiteAddress = QStringLiteral("http://hanzi.example");
 namespace {
 
 std::u16string_view View(const String& text) {
-  return {reinterpret_cast<const char16_t*>(QStringView(text).utf16()), static_cast<std::size_t>(text.size())};
+  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // standard input as UTF-8, read in fixed-size chunks so memory stays flat.
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "Utf.h"
 #include "Version.h"
 
-#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -111,14 +111,9 @@ void LookUpAndWrite(const quorravel::CharLookup& lookup, std::u16string_view uni
   if (units.empty()) return;
   lines.clear();
   lookup.appendBatch(units, lines);
-  utf8.resize(lines.size() * 3);  // at most three bytes per UTF-16 unit
-  std::int32_t written = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(utf8.data(), static_cast<std::int32_t>(utf8.size()), &written,
-                     reinterpret_cast<const UChar*>(lines.data()), static_cast<std::int32_t>(lines.size()),
-                     0xFFFD, nullptr, &status);
-  if (U_FAILURE(status)) Fail(kExitFailure, std::string("cannot convert output: ") + u_errorName(status));
-  WriteAll(std::string_view(utf8.data(), static_cast<std::size_t>(written)));
+  utf8.clear();
+  quorravel::AppendUtf8(lines, utf8);
+  WriteAll(utf8);
 }
 
 void LookUpStandardInput(const quorravel::CharLookup& lookup) {

@@ -7,11 +7,9 @@ set -u
 program=$1
 table=$2
 fail() { echo "e2e-query: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e-common.sh"
 
-"$program" & pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorravel' | head -n 1)
-[ -n "$wid" ] || fail "no window"
+start_program "$program" '^Quorravel'
 xdotool windowfocus --sync "$wid"
 sleep 0.5
 

@@ -2,15 +2,13 @@
 # The real program in an X server: it starts into one window with its title
 # and its fixed client size, and Enter right after start (the focus is on the
 # exit button) ends it with exit status 0.
-#   e2e-start.sh PROGRAM TABLE      (run under xvfb-run)
+#   e2e-start.sh PROGRAM      (run under xvfb-run)
 set -u
 program=$1
 fail() { echo "e2e-start: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e-common.sh"
 
-"$program" & pid=$!
-trap 'kill $pid 2>/dev/null' EXIT
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quorravel1\.0\.20131129$' | head -n 1)
-[ -n "$wid" ] || fail "no window titled Quorravel1.0.20131129"
+start_program "$program" '^Quorravel1\.0\.20131129$'
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = 409 ] && [ "$HEIGHT" = 508 ] || fail "window is ${WIDTH}x${HEIGHT}, want 409x508"

@@ -1,8 +1,8 @@
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "Utf.h"
 
 #include <gtest/gtest.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <csignal>
@@ -104,34 +104,12 @@ Outcome RunLookup(const std::vector<std::string>& args, const std::string& input
   return run;
 }
 
-std::u16string FromUtf8(const std::string& utf8) {
-  std::u16string text(utf8.size(), u'\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8(reinterpret_cast<UChar*>(text.data()), static_cast<int32_t>(text.size()), &length, utf8.data(),
-                static_cast<int32_t>(utf8.size()), &status);
-  if (U_FAILURE(status)) throw std::runtime_error("test input is not UTF-8");
-  text.resize(static_cast<std::size_t>(length));
-  return text;
-}
-
-std::string ToUtf8(const std::u16string& text) {
-  std::string utf8(text.size() * 3, '\0');
-  int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8(utf8.data(), static_cast<int32_t>(utf8.size()), &length, reinterpret_cast<const UChar*>(text.data()),
-              static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) throw std::runtime_error("lines are not UTF-16");
-  utf8.resize(static_cast<std::size_t>(length));
-  return utf8;
-}
-
 // What the program should print for a valid UTF-8 text: the core's batch.
 std::string ExpectedFor(const std::string& utf8Text) {
   static const quorravel::CharLookup lookup(quorravel::BuiltinCharTable());
   std::u16string lines;
-  lookup.appendBatch(FromUtf8(utf8Text), lines);
-  return ToUtf8(lines);
+  lookup.appendBatch(quorravel::FromUtf8(utf8Text), lines);
+  return quorravel::ToUtf8(lines);
 }
 
 int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }

@@ -3,6 +3,7 @@
 // listed here on their own (not read from the generator's curated files, so a wrong
 // curated file fails too); golden values from Unihan 15.0 catch a broken generator.
 #include "CharTable.h"
+#include "Utf.h"
 
 #include <gtest/gtest.h>
 
@@ -74,23 +75,6 @@ std::u16string Row(std::u16string_view key, int strokes, std::u16string_view rea
   return line;
 }
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (const char16_t u : text) {
-    if (u < 0x80) {
-      out += static_cast<char>(u);
-    } else if (u < 0x800) {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {  // the table holds no surrogates (checked below)
-      out += static_cast<char>(0xE0 | (u >> 12));
-      out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
 // The 54 characters a readings field may hold.
 constexpr std::u16string_view kInventory =
     u"bcdefghijklmnopqrstuwxyz" u"aX" u"àáèéìíòóùú" u"āēěīōū" u"ǎǐǒǔ" u"üǘǚǜ" u"ɑɡ" u", ";
@@ -122,7 +106,7 @@ TEST(TableData, EveryLineHasTheStoredFormat) {
     }
     if (fields && fields->key.size() == 2) ++pairKeys;
     if (!problem.empty()) {
-      ADD_FAILURE() << "line " << i + 1 << " " << problem << ": " << Utf8(line);
+      ADD_FAILURE() << "line " << i + 1 << " " << problem << ": " << ToUtf8(line);
       ++failures;
     }
   }
@@ -260,7 +244,7 @@ TEST(TableData, GivenRowsStandWordForWordAtTheirLines) {
   for (const GivenRow& row : kGivenRows) {
     ASSERT_LE(row.line, table.lineCount());
     EXPECT_EQ(table.line(row.line - 1), Row(row.key, row.strokes, row.readings))
-        << "line " << row.line << ": " << Utf8(table.line(row.line - 1));
+        << "line " << row.line << ": " << ToUtf8(table.line(row.line - 1));
   }
 }
 
@@ -358,7 +342,7 @@ TEST(TableData, GoldenValuesFromUnihan) {
     const auto it = lineOfKey.find(g.key);
     ASSERT_NE(it, lineOfKey.end()) << g.why;
     EXPECT_EQ(it->second, Row(g.key, g.strokes, g.readings))
-        << g.why << ": " << Utf8(it->second);
+        << g.why << ": " << ToUtf8(it->second);
   }
 }
 
