@@ -1,5 +1,7 @@
 #include "CharacterLookup.h"
 
+#include <cstdio>
+
 namespace quorravel {
 
 TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
@@ -16,6 +18,12 @@ std::u16string UnitsOf(char32_t codePoint) {
   if (codePoint < 0x10000) return std::u16string(1, static_cast<char16_t>(codePoint));
   const char32_t offset = codePoint - 0x10000;
   return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+std::string CodePointLabel(char32_t codePoint) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(codePoint));
+  return buf;
 }
 
 std::optional<std::u16string_view> CharacterLookup::lineFor(std::u16string_view character) const {

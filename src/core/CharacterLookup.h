@@ -28,6 +28,9 @@ TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept;
 // The UTF-16 code units of a code point (one, or a surrogate pair).
 std::u16string UnitsOf(char32_t codePoint);
 
+// "U+4E2D", "U+2B5AE": at least four upper-case hex digits.
+std::string CodePointLabel(char32_t codePoint);
+
 // White space (Unicode's White_Space property) or a control character (Cc):
 // what a word list leaves out. Both sets are fixed by Unicode's stability policy.
 constexpr bool IsWhiteSpaceOrControl(char32_t c) noexcept {

@@ -1,0 +1,54 @@
+// The word-list formats (tsv, csv, json, html) write items: one character
+// each, with what the table says of it. Each format is one ItemWriter.
+#pragma once
+
+#include "CharEntry.h"
+#include "CharacterLookup.h"
+#include "Options.h"
+#include "Output.h"
+#include "Pinyin.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace quorravel::cli {
+
+struct Item {
+  TextCharacter character;
+  const CharResult* result;
+  std::uint64_t count;  // how often it occurs; written with --count only
+};
+
+class ItemWriter {
+ public:
+  virtual ~ItemWriter() = default;
+  virtual void begin() {}
+  virtual void item(const Item& item) = 0;
+  // White space and control characters between the items: only a format that
+  // shows the running text (html) writes them.
+  virtual void between(const TextCharacter&) {}
+  virtual void end() {}
+};
+
+// The readings of the table in the chosen tone style, as UTF-8, worked out
+// once per reading: a reading is a view into the table, so its address
+// names it.
+class ReadingText {
+ public:
+  ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
+  const std::string& operator()(std::u16string_view reading);
+
+ private:
+  ToneStyle style_;
+  bool ascii_;
+  std::unordered_map<const char16_t*, std::string> cache_;
+};
+
+std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options);  // tsv, csv
+std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options);
+std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options);
+
+}  // namespace quorravel::cli

@@ -1,0 +1,13 @@
+#include "ItemWriter.h"
+
+#include "Utf.h"
+
+namespace quorravel::cli {
+
+const std::string& ReadingText::operator()(std::u16string_view reading) {
+  const auto [it, added] = cache_.try_emplace(reading.data());
+  if (added) it->second = ToUtf8(FormatReading(reading, style_, ascii_));
+  return it->second;
+}
+
+}  // namespace quorravel::cli
