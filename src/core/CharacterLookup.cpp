@@ -1,17 +1,15 @@
 #include "CharacterLookup.h"
 
+#include "Utf.h"
+
 #include <cstdio>
 
 namespace quorravel {
 
 TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
-  const char16_t unit = text[pos];
-  if (unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < text.size()) {
-    const char16_t next = text[pos + 1];
-    if (next >= 0xDC00 && next <= 0xDFFF)
-      return {0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(next) - 0xDC00), text.substr(pos, 2)};
-  }
-  return {unit, text.substr(pos, 1)};
+  std::size_t next = pos;
+  const char32_t codePoint = NextCodePoint(text, next);
+  return {codePoint, text.substr(pos, next - pos)};
 }
 
 std::u16string UnitsOf(char32_t codePoint) {
