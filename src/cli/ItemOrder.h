@@ -2,9 +2,9 @@
 //   strokes    stroke count, then the first reading (dictionary order), then code point
 //   pinyin     the first reading in dictionary order, then stroke count, then code point
 //   codepoint  code point
-// Items the table does not know come after the others, by code point; with
-// --sort=pinyin, found characters without a reading come between, by
-// stroke count. Equal items keep their order (a stable sort).
+// With strokes and pinyin, items the table does not know come after the
+// others, by code point; with pinyin, found characters without a reading
+// come between, by stroke count. Equal items keep their order (stable).
 #pragma once
 
 #include "ItemWriter.h"

@@ -47,6 +47,9 @@ class ReadingText {
   std::unordered_map<const char16_t*, std::string> cache_;
 };
 
+// The writer of options.format (not lines).
+std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options);
+
 std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options);  // tsv, csv
 std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options);
 std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options);

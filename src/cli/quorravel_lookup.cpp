@@ -30,14 +30,6 @@ using namespace quorravel::cli;
 constexpr int kExitUsage = 2;
 constexpr int kExitNotFound = 3;  // --strict
 
-std::unique_ptr<ItemWriter> MakeWriter(Output& out, const Options& options) {
-  switch (options.format) {
-    case Format::Json: return MakeJsonWriter(out, options);
-    case Format::Html: return MakeHtmlWriter(out, options);
-    default: return MakeDelimitedWriter(out, options);
-  }
-}
-
 // Reads the text and writes the output; returns the exit status.
 int LookUp(const Options& options, Output& out, Report& report) {
   const CharLookup units(BuiltinCharTable());
@@ -76,7 +68,7 @@ int LookUp(const Options& options, Output& out, Report& report) {
     if (e.exitStatus == kExitUsage) return e.exitStatus;
     status = e.exitStatus;
   }
-  const auto writer = MakeWriter(out, options);
+  const auto writer = MakeItemWriter(out, options);
   list.write(*writer, report);
   return status;
 }

@@ -10,4 +10,12 @@ const std::string& ReadingText::operator()(std::u16string_view reading) {
   return it->second;
 }
 
+std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options) {
+  switch (options.format) {
+    case Format::Json: return MakeJsonWriter(out, options);
+    case Format::Html: return MakeHtmlWriter(out, options);
+    default: return MakeDelimitedWriter(out, options);
+  }
+}
+
 }  // namespace quorravel::cli
