@@ -31,35 +31,50 @@ class DelimitedWriter : public ItemWriter {
   }
 
   void item(const Item& item) override {
-    std::string character;
-    AppendUtf8(item.character.units, character);
-    field(character, false);
-    const auto& entry = item.result->entry;
-    field(entry ? std::to_string(entry->strokes) : "");
-    std::string readings;
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
-    field(readings);
+    std::string& row = rendered_[item];
+    if (row.empty()) render(item, row);
+    out_.append(row);
     if (count_) field(std::to_string(item.count));
     endRow();
   }
 
  private:
-  void field(std::string_view text, bool separated = true) {
-    if (separated) out_.append(csv_ ? ',' : '\t');
-    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) return out_.append(text);
-    out_.append('"');
-    for (const char c : text) {
-      if (c == '"') out_.append('"');
-      out_.append(c);
+  // The row without its count and line end.
+  void render(const Item& item, std::string& row) {
+    std::string character;
+    AppendUtf8(item.character.units, character);
+    field(character, row, false);
+    const auto& entry = item.result->entry;
+    field(entry ? std::to_string(entry->strokes) : "", row);
+    std::string readings;
+    if (entry)
+      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
+    field(readings, row);
+  }
+  void field(std::string_view text, std::string& out, bool separated = true) const {
+    if (separated) out += csv_ ? ',' : '\t';
+    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) {
+      out += text;
+      return;
     }
-    out_.append('"');
+    out += '"';
+    for (const char c : text) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  void field(std::string_view text, bool separated = true) {
+    std::string piece;
+    field(text, piece, separated);
+    out_.append(piece);
   }
   void endRow() { out_.append(csv_ ? "\r\n" : "\n"); }
 
   Output& out_;
   bool csv_, bom_, count_;
   ReadingText readings_;
+  RenderedItems rendered_;
 };
 
 }  // namespace

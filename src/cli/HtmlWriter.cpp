@@ -62,33 +62,9 @@ class HtmlWriter : public ItemWriter {
   void begin() override { out_.append(kHead); }
 
   void item(const Item& item) override {
-    piece_.clear();
-    std::string character;
-    AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
-    shown_.clear();
-    if (item.result->entry)
-      for (const auto reading : item.result->entry->readings)
-        if (!reading.empty()) shown_.push_back(&readings_(reading));
-    if (shown_.empty()) {  // not found, or found without a reading
-      AppendEscaped(character, piece_);
-      return out_.append(piece_);
-    }
-    std::string all;
-    for (std::size_t i = 0; i < shown_.size(); ++i) (all += i ? "/" : "") += *shown_[i];
-    if (shown_.size() == 1) {
-      piece_ += "<ruby>";
-    } else {
-      piece_ += "<ruby class=\"several\" title=\"";
-      std::string title;
-      for (std::size_t i = 0; i < shown_.size(); ++i) (title += i ? ", " : "") += *shown_[i];
-      AppendEscaped(title, piece_);
-      piece_ += "\">";
-    }
-    AppendEscaped(character, piece_);
-    piece_ += "<rp>(</rp><rt>";
-    AppendEscaped(all, piece_);
-    piece_ += "</rt><rp>)</rp></ruby>";
-    out_.append(piece_);
+    std::string& piece = rendered_[item];
+    if (piece.empty()) render(item, piece);
+    out_.append(piece);
   }
 
   void between(const TextCharacter& c) override {
@@ -100,9 +76,37 @@ class HtmlWriter : public ItemWriter {
   void end() override { out_.append(kTail); }
 
  private:
+  void render(const Item& item, std::string& piece) {
+    std::string character;
+    AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
+    shown_.clear();
+    if (item.result->entry)
+      for (const auto reading : item.result->entry->readings)
+        if (!reading.empty()) shown_.push_back(&readings_(reading));
+    if (shown_.empty()) {  // not found, or found without a reading
+      AppendEscaped(character, piece);
+      return;
+    }
+    std::string all;
+    for (std::size_t i = 0; i < shown_.size(); ++i) (all += i ? "/" : "") += *shown_[i];
+    if (shown_.size() == 1) {
+      piece += "<ruby>";
+    } else {
+      piece += "<ruby class=\"several\" title=\"";
+      std::string title;
+      for (std::size_t i = 0; i < shown_.size(); ++i) (title += i ? ", " : "") += *shown_[i];
+      AppendEscaped(title, piece);
+      piece += "\">";
+    }
+    AppendEscaped(character, piece);
+    piece += "<rp>(</rp><rt>";
+    AppendEscaped(all, piece);
+    piece += "</rt><rp>)</rp></ruby>";
+  }
+
   Output& out_;
   ReadingText readings_;
-  std::string piece_;
+  RenderedItems rendered_;
   std::vector<const std::string*> shown_;
 };
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 
 namespace quorravel::cli {
@@ -43,23 +43,28 @@ bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
 
 void SortItems(std::vector<Item>& items, SortOrder order) {
   if (order == SortOrder::Text) return;
-  // One key per distinct character, then a rank per item: a long text
-  // repeats the same few thousand characters.
-  std::unordered_map<char32_t, std::size_t> index;
-  std::vector<SortKey> keys;
+  // One key per distinct character (items of one character share an id),
+  // then a counting sort by each key's rank: stable, and linear in the items.
+  std::uint32_t ids = 0;
+  for (const Item& item : items) ids = std::max(ids, item.id + 1);
+  std::vector<std::optional<SortKey>> keys(ids);
   for (const Item& item : items)
-    if (index.try_emplace(item.character.codePoint, keys.size()).second) keys.push_back(KeyOf(item));
-  std::vector<std::size_t> byKey(keys.size());
-  for (std::size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
-  std::sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) { return Before(keys[a], keys[b], order); });
-  std::vector<std::size_t> rank(keys.size());
-  for (std::size_t r = 0; r < byKey.size(); ++r) rank[byKey[r]] = r;
-  // Distinct characters have distinct ranks: a counting sort, stable.
-  std::vector<std::size_t> itemRank(items.size()), start(keys.size() + 1, 0);
-  for (std::size_t i = 0; i < items.size(); ++i) ++start[(itemRank[i] = rank[index[items[i].character.codePoint]]) + 1];
-  for (std::size_t r = 0; r < keys.size(); ++r) start[r + 1] += start[r];
+    if (!keys[item.id]) keys[item.id] = KeyOf(item);
+  std::vector<std::uint32_t> byKey;
+  for (std::uint32_t id = 0; id < ids; ++id)
+    if (keys[id]) byKey.push_back(id);
+  std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return Before(*keys[a], *keys[b], order); });
+  std::vector<std::size_t> start(ids + 1, 0);
+  for (const Item& item : items) ++start[item.id + 1];
+  // Turn the counts into each id's first place, in key order.
+  std::size_t place = 0;
+  std::vector<std::size_t> first(ids, 0);
+  for (const std::uint32_t id : byKey) {
+    first[id] = place;
+    place += start[id + 1];
+  }
   std::vector<Item> sorted(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) sorted[start[itemRank[i]]++] = items[i];
+  for (const Item& item : items) sorted[first[item.id]++] = item;
   items = std::move(sorted);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quorravel::cli {
 
@@ -20,6 +21,9 @@ struct Item {
   TextCharacter character;
   const CharResult* result;
   std::uint64_t count;  // how often it occurs; written with --count only
+  // The same for every occurrence of a character, counted from 0: a writer
+  // keeps what it made of a character under it and reuses it.
+  std::uint32_t id;
 };
 
 class ItemWriter {
@@ -45,6 +49,20 @@ class ReadingText {
   ToneStyle style_;
   bool ascii_;
   std::unordered_map<const char16_t*, std::string> cache_;
+};
+
+// What a writer made of each character, kept under the item's id: a long text
+// repeats the same few thousand characters.
+class RenderedItems {
+ public:
+  // The text kept for this item's character; empty the first time.
+  std::string& operator[](const Item& item) {
+    if (item.id >= texts_.size()) texts_.resize(item.id + 1);
+    return texts_[item.id];
+  }
+
+ private:
+  std::vector<std::string> texts_;
 };
 
 // The writer of options.format (not lines).

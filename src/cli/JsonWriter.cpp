@@ -41,39 +41,49 @@ class JsonWriter : public ItemWriter {
   void begin() override { out_.append("["); }
 
   void item(const Item& item) override {
-    line_.assign(first_ ? "\n{\"character\":" : ",\n{\"character\":");
+    std::string& object = rendered_[item];
+    if (object.empty()) render(item, object);
+    out_.append(first_ ? "\n" : ",\n");
     first_ = false;
-    const char32_t c = item.character.codePoint;
-    if (c >= 0xD800 && c <= 0xDFFF) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "\"\\u%04x\"", static_cast<unsigned>(c));
-      line_ += buf;
-    } else {
-      AppendJsonString(ToUtf8(item.character.units), line_);
+    out_.append(object);
+    if (count_) {
+      out_.append(",\"count\":");
+      out_.append(std::to_string(item.count));
     }
-    line_ += ",\"codePoint\":\"" + CodePointLabel(c) + "\",\"strokes\":";
-    const auto& entry = item.result->entry;
-    line_ += entry ? std::to_string(entry->strokes) : "null";
-    line_ += ",\"readings\":[";
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
-        if (i) line_ += ',';
-        AppendJsonString(readings_(entry->readings[i]), line_);
-      }
-    line_ += entry ? "],\"found\":true" : "],\"found\":false";
-    if (count_) line_ += ",\"count\":" + std::to_string(item.count);
-    line_ += '}';
-    out_.append(line_);
+    out_.append('}');
   }
 
   void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
 
  private:
+  // The object without its count and closing brace.
+  void render(const Item& item, std::string& object) {
+    object = "{\"character\":";
+    const char32_t c = item.character.codePoint;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\"\\u%04x\"", static_cast<unsigned>(c));
+      object += buf;
+    } else {
+      AppendJsonString(ToUtf8(item.character.units), object);
+    }
+    object += ",\"codePoint\":\"" + CodePointLabel(c) + "\",\"strokes\":";
+    const auto& entry = item.result->entry;
+    object += entry ? std::to_string(entry->strokes) : "null";
+    object += ",\"readings\":[";
+    if (entry)
+      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
+        if (i) object += ',';
+        AppendJsonString(readings_(entry->readings[i]), object);
+      }
+    object += entry ? "],\"found\":true" : "],\"found\":false";
+  }
+
   Output& out_;
   bool count_;
   bool first_ = true;
-  std::string line_;
   ReadingText readings_;
+  RenderedItems rendered_;
 };
 
 }  // namespace

@@ -5,14 +5,20 @@
 namespace quorravel::cli {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
-  const auto [it, added] = known_.try_emplace(c.codePoint);
-  Known& k = it->second;
-  if (added) {  // in place: the result's views point into the node, which never moves
-    k.units = std::u16string(c.units);
-    k.result = lookup_.resultFor(k.units);
-    if (k.result.found()) k.result.query = k.result.entry->key;
-  }
+  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint] : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
+  if (slot != kNone) return known_[slot];
+  slot = static_cast<std::uint32_t>(known_.size());
+  Known& k = known_.emplace_back();
+  k.id = slot;
+  k.units = std::u16string(c.units);  // in place: the result's views point into it, and it never moves
+  k.result = lookup_.resultFor(k.units);
+  if (k.result.found()) k.result.query = k.result.entry->key;
   return k;
+}
+
+Item WordList::itemOf(const TextCharacter& c) {
+  const Known& k = known(c);
+  return {c, &k.result, 1, k.id};
 }
 
 void WordList::add(std::u16string_view chunk) {
@@ -24,8 +30,7 @@ void WordList::add(std::u16string_view chunk) {
     const TextCharacter c = CharacterAt(chunk, i);
     i += c.units.size();
     if (IsWhiteSpaceOrControl(c.codePoint)) continue;
-    Known& k = known(c);
-    if (k.count++ == 0) firstSeen_.push_back(c.codePoint);
+    ++known(c).count;
   }
 }
 
@@ -40,16 +45,13 @@ void WordList::write(ItemWriter& writer, Report& report) {
   if (options_.unique || options_.sort != SortOrder::Text) {
     std::vector<Item> items;
     if (options_.unique) {
-      items.reserve(firstSeen_.size());
-      for (const char32_t c : firstSeen_) {
-        const Known& k = known_.at(c);
-        items.push_back({{c, k.units}, &k.result, k.count});
-      }
+      items.reserve(known_.size());  // in order of first occurrence
+      for (const Known& k : known_) items.push_back({CharacterAt(k.units, 0), &k.result, k.count, k.id});
     } else {
       for (std::size_t i = 0; i < text_.size();) {
         const TextCharacter c = CharacterAt(text_, i);
         i += c.units.size();
-        if (!IsWhiteSpaceOrControl(c.codePoint)) items.push_back({c, &known(c).result, 1});
+        if (!IsWhiteSpaceOrControl(c.codePoint)) items.push_back(itemOf(c));
       }
     }
     SortItems(items, options_.sort);
@@ -59,7 +61,7 @@ void WordList::write(ItemWriter& writer, Report& report) {
       const TextCharacter c = CharacterAt(text_, i);
       i += c.units.size();
       if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
-      else writeItem(writer, report, {c, &known(c).result, 1});
+      else writeItem(writer, report, itemOf(c));
     }
   }
   writer.end();

@@ -11,6 +11,7 @@
 #include "Report.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,14 +33,20 @@ class WordList {
     std::u16string units;
     CharResult result;
     std::uint64_t count = 0;
+    std::uint32_t id = 0;
   };
   Known& known(const TextCharacter& c);
+  Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
 
   const Options& options_;
   const CharacterLookup& lookup_;
-  std::unordered_map<char32_t, Known> known_;  // every distinct item, looked up once
-  std::vector<char32_t> firstSeen_;            // with --unique: the distinct items in order
+  // Every distinct item, looked up once; found through a direct index for
+  // the Basic Multilingual Plane (a deque never moves what it holds).
+  std::deque<Known> known_;
+  std::vector<std::uint32_t> bmpIndex_ = std::vector<std::uint32_t>(0x10000, kNone);
+  std::unordered_map<char32_t, std::uint32_t> otherIndex_;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   std::u16string text_;                        // without --unique: the whole text
 };
 
