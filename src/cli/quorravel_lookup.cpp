@@ -4,14 +4,10 @@
 // standard input as UTF-8, read in fixed-size chunks so memory stays flat.
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "Platform.h"
 #include "Utf.h"
 #include "Version.h"
 
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
-
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -30,78 +24,24 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 constexpr int kExitFailure = 1;  // reading or writing failed
 constexpr int kExitUsage = 2;    // unknown option or invalid UTF-8
 
-// A closed pipe ends the program the way it ends every Unix filter: killed by
-// SIGPIPE, without a word. The disposition and mask may be inherited from a
-// parent that ignores or blocks it, so both are set back here.
-void RestoreDefaultSigpipe() {
-  std::signal(SIGPIPE, SIG_DFL);
-  sigset_t set;
-  sigemptyset(&set);
-  sigaddset(&set, SIGPIPE);
-  sigprocmask(SIG_UNBLOCK, &set, nullptr);
-}
-
 [[noreturn]] void Fail(int status, const std::string& message) {
-  const std::string line = std::string(kProgram) + ": " + message + "\n";
-  (void)!write(STDERR_FILENO, line.data(), line.size());
+  quorravel::cli::WriteStandardError(std::string(kProgram) + ": " + message + "\n");
   std::exit(status);
 }
 
 void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EPIPE) {  // only if SIGPIPE could not be delivered
-        RestoreDefaultSigpipe();
-        raise(SIGPIPE);
-        _exit(128 + SIGPIPE);
-      }
-      Fail(kExitFailure, std::string("cannot write output: ") + std::strerror(errno));
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  std::string error;
+  if (!quorravel::cli::WriteStandardOutput(bytes, error)) Fail(kExitFailure, "cannot write output: " + error);
 }
 
-std::string HexBytes(const std::uint8_t* bytes, std::size_t count) {
+std::string HexBytes(const char* bytes, std::size_t count) {
   std::string text;
   char buf[8];
   for (std::size_t i = 0; i < count; ++i) {
-    std::snprintf(buf, sizeof buf, "%s0x%02X", i ? " " : "", bytes[i]);
+    std::snprintf(buf, sizeof buf, "%s0x%02X", i ? " " : "", static_cast<unsigned char>(bytes[i]));
     text += buf;
   }
   return text;
-}
-
-// Decodes UTF-8 with ICU's validating U8_NEXT, appending UTF-16 to `out`.
-// Stops at the first ill-formed sequence, or (when more bytes may follow)
-// before a sequence that the end of the bytes cuts short.
-struct Decoded {
-  std::size_t end = 0;     // bytes consumed
-  bool invalid = false;    // stopped at an ill-formed sequence starting at `end`
-  std::size_t badEnd = 0;  // end of that sequence's ill-formed part
-};
-
-Decoded DecodeUtf8(const std::uint8_t* bytes, std::size_t length, bool moreMayFollow, std::u16string& out) {
-  const auto n = static_cast<std::int32_t>(length);  // callers pass at most one chunk or one argument
-  out.reserve(out.size() + length);
-  std::int32_t i = 0;
-  while (i < n) {
-    const std::int32_t start = i;
-    UChar32 c;
-    U8_NEXT(bytes, i, n, c);
-    if (c < 0) {
-      if (moreMayFollow && i == n && U8_IS_LEAD(bytes[start])) return {std::size_t(start), false, 0};
-      return {std::size_t(start), true, std::size_t(i)};
-    }
-    if (c <= 0xFFFF) {
-      out.push_back(static_cast<char16_t>(c));
-    } else {
-      out.push_back(static_cast<char16_t>(U16_LEAD(c)));
-      out.push_back(static_cast<char16_t>(U16_TRAIL(c)));
-    }
-  }
-  return {length, false, 0};
 }
 
 // Looks up every code unit of `units` and writes the lines as UTF-8. The
@@ -118,21 +58,19 @@ void LookUpAndWrite(const quorravel::CharLookup& lookup, std::u16string_view uni
 
 void LookUpStandardInput(const quorravel::CharLookup& lookup) {
   // Room for an incomplete sequence carried over from the previous chunk.
-  std::vector<std::uint8_t> buffer(4 + kChunkBytes);
+  std::vector<char> buffer(4 + kChunkBytes);
   std::size_t carried = 0;
   std::uint64_t bufferOffset = 0;  // byte offset in the input of buffer[0]
   std::u16string units, lines;
   std::string utf8;
   for (;;) {
-    const ssize_t n = read(STDIN_FILENO, buffer.data() + carried, kChunkBytes);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(kExitFailure, std::string("cannot read standard input: ") + std::strerror(errno));
-    }
-    const bool atEnd = n == 0;
-    const std::size_t length = carried + static_cast<std::size_t>(n);
+    std::string error;
+    const auto n = quorravel::cli::ReadStandardInput(buffer.data() + carried, kChunkBytes, error);
+    if (!n) Fail(kExitFailure, "cannot read standard input: " + error);
+    const bool atEnd = *n == 0;
+    const std::size_t length = carried + *n;
     units.clear();
-    const Decoded decoded = DecodeUtf8(buffer.data(), length, !atEnd, units);
+    const quorravel::Utf8Decoded decoded = quorravel::DecodeUtf8({buffer.data(), length}, !atEnd, units);
     // Everything before a bad byte is looked up and printed first.
     LookUpAndWrite(lookup, units, lines, utf8);
     if (decoded.invalid) {
@@ -162,12 +100,13 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  RestoreDefaultSigpipe();
+  quorravel::cli::PrepareStandardStreams();
+  const std::vector<std::string> args = quorravel::cli::ArgumentsAsUtf8(argc, argv);
 
   bool help = false, version = false, optionsEnded = false;
-  std::vector<int> textArgs;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  std::vector<std::size_t> textArgs;  // indexes into args
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       if (arg == "--") optionsEnded = true;
       else if (arg == "--help" || arg == "-h") help = true;
@@ -196,13 +135,12 @@ int main(int argc, char** argv) {
   // Every argument is checked before anything is printed.
   std::vector<std::u16string> texts(textArgs.size());
   for (std::size_t k = 0; k < textArgs.size(); ++k) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(argv[textArgs[k]]);
-    const std::size_t length = std::strlen(argv[textArgs[k]]);
-    if (length > static_cast<std::size_t>(INT32_MAX)) Fail(kExitUsage, "argument " + std::to_string(textArgs[k]) + " is too long");
-    const Decoded decoded = DecodeUtf8(bytes, length, false, texts[k]);
+    const std::string& arg = args[textArgs[k]];
+    const std::string number = std::to_string(textArgs[k] + 1);  // counted as in argv
+    const quorravel::Utf8Decoded decoded = quorravel::DecodeUtf8(arg, false, texts[k]);
     if (decoded.invalid)
-      Fail(kExitUsage, "argument " + std::to_string(textArgs[k]) + " is not valid UTF-8 at byte offset " +
-                           std::to_string(decoded.end) + ": " + HexBytes(bytes + decoded.end, decoded.badEnd - decoded.end));
+      Fail(kExitUsage, "argument " + number + " is not valid UTF-8 at byte offset " + std::to_string(decoded.end) +
+                           ": " + HexBytes(arg.data() + decoded.end, decoded.badEnd - decoded.end));
   }
   std::u16string lines;
   std::string utf8;
