@@ -17,12 +17,12 @@ import unittest
 
 LOOKUP = FORMAT_UNITS = None
 
-# A found character, a polyphonic one, one the table lacks, one above U+FFFF,
+# A found character, a polyphonic one (both rows the table keeps as given), one the table lacks, one above U+FFFF,
 # a TAB (skipped), and a quotation mark and a comma that CSV must escape.
-TEXT = '中行x𫖮\t",'
+TEXT = '中卡x𫖮\t",'
 ITEMS = [  # character, code point, strokes, readings (None: not found)
     ('中', 'U+4E2D', 4, ['zhòng', 'zhōng']),
-    ('行', 'U+884C', 6, ['háng', 'héng', 'xíng']),
+    ('卡', 'U+5361', 5, ['kǎ', 'qiǎ']),
     ('x', 'U+0078', None, None),
     ('𫖮', 'U+2B5AE', 12, ['yǐ']),
     ('"', 'U+0022', None, None),
@@ -119,8 +119,8 @@ class Formats(unittest.TestCase):
         self.assertEqual(json.loads(ok('--format=json', '')), [])
 
     def test_counts_with_unique(self):
-        text = '行中行，中行'
-        expected = [('行', 6, ['háng', 'héng', 'xíng'], 3), ('中', 4, ['zhòng', 'zhōng'], 2), ('，', None, None, 1)]
+        text = '卡中卡，中卡'
+        expected = [('卡', 5, ['kǎ', 'qiǎ'], 3), ('中', 4, ['zhòng', 'zhōng'], 2), ('，', None, None, 1)]
         for fmt in ('tsv', 'csv'):
             with self.subTest(fmt):
                 out = ok('--format=' + fmt, '--count', text)
@@ -128,9 +128,9 @@ class Formats(unittest.TestCase):
                 self.assertEqual(table[0], ['character', 'strokes', 'readings', 'count'])
                 self.assertEqual([r + (int(row[3]),) for r, row in zip(rows_of(table), table[1:])], expected)
         items = json.loads(ok('--format=json', '--unique', '--count', text))
-        self.assertEqual([(i['character'], i['count']) for i in items], [('行', 3), ('中', 2), ('，', 1)])
+        self.assertEqual([(i['character'], i['count']) for i in items], [('卡', 3), ('中', 2), ('，', 1)])
         # --unique alone: each once, in order of first occurrence, no count.
-        self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', text))], ['行', '中', '，'])
+        self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', text))], ['卡', '中', '，'])
 
     def test_html_page_shows_readings_above_the_characters(self):
         out = ok('--format=html', 'a<中>&\n乄' + TEXT)
@@ -143,7 +143,7 @@ class Formats(unittest.TestCase):
             ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
             ('乄', 'shī/mē', 'several', 'shī, mē'),  # the table's empty middle reading is not shown
             ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
-            ('行', 'háng/héng/xíng', 'several', 'háng, héng, xíng'),
+            ('卡', 'kǎ/qiǎ', 'several', 'kǎ, qiǎ'),
             ('𫖮', 'yǐ', None, None),
         ])
         # Everything else passes through, escaped, white space included.
