@@ -89,11 +89,9 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
   static const std::vector<std::uint32_t> notFound = NotFoundEntries(kNoLineQuoted, kNoLineEmpty);
   direct_ = notFound;
 
-  // Sized once: growing by doubling would move up to 70,004 keys several times.
-  longKeys_.reserve(static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](std::u16string_view line) {
-    const auto key = KeyOf(line);
-    return key && key->size() > 1;
-  })));
+  // Room for a long key on every line, so up to 70,004 of them are never moved
+  // while the vector grows; shrunk to what was used below.
+  longKeys_.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto key = KeyOf(lines[i]);
     // An empty key, or one holding a unit normalisation removes, equals no
@@ -118,6 +116,7 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
   for (auto it = longKeys_.begin(); it != longKeys_.end(); ++it)
     if (std::next(it) == longKeys_.end() || !std::next(it)->sameKey(*it)) *kept++ = *it;
   longKeys_.erase(kept, longKeys_.end());
+  longKeys_.shrink_to_fit();
 
   // A one-unit query is its own normalised form, upper-cased: a to z find
   // what A to Z find. Keys were stored upper-cased, so no lower-case slot
