@@ -1,0 +1,61 @@
+// The word-list formats' pipeline: nothing is written before the whole text
+// has proved to be valid UTF-8. Then the items go to an ItemWriter: in text
+// order, or each character once with --unique, and sorted with --sort.
+//
+// In text order, a text that can be read twice (arguments, regular files) is
+// checked in a first reading and written in a second, chunk by chunk
+// (writeText), so memory stays flat. Otherwise it is collected (add) and
+// written at the end (write): with --unique only each distinct character
+// and its count, else the text itself as UTF-16 (two bytes a code unit).
+#pragma once
+
+#include "CharacterLookup.h"
+#include "ItemWriter.h"
+#include "Options.h"
+#include "Report.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorravel::cli {
+
+class WordList {
+ public:
+  WordList(const Options& options, const CharacterLookup& lookup) : options_(options), lookup_(lookup) {}
+
+  // Collects a chunk of the text, in order; chunks never split a character.
+  void add(std::u16string_view chunk);
+  // Writes what was collected, whole (begin, the items, end), and counts
+  // each item as found or not in `report`.
+  void write(ItemWriter& writer, Report& report);
+  // Writes the items of a chunk in text order, between the writer's begin
+  // and end, which the caller calls.
+  void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
+
+ private:
+  struct Known {
+    std::u16string units;
+    CharResult result;
+    std::uint64_t count = 0;
+    std::uint32_t id = 0;
+  };
+  Known& known(const TextCharacter& c);
+  Item itemOf(const TextCharacter& c);
+  void writeItem(ItemWriter& writer, Report& report, const Item& item);
+
+  const Options& options_;
+  const CharacterLookup& lookup_;
+  // Every distinct item, looked up once; found through a direct index for
+  // the Basic Multilingual Plane (a deque never moves what it holds).
+  std::deque<Known> known_;
+  std::vector<std::uint32_t> bmpIndex_ = std::vector<std::uint32_t>(0x10000, kNone);
+  std::unordered_map<char32_t, std::uint32_t> otherIndex_;
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  std::u16string text_;                        // without --unique: the whole text
+};
+
+}  // namespace quorravel::cli
