@@ -17,6 +17,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace quorravel::cli {
@@ -153,6 +154,15 @@ std::vector<std::string> ArgumentsAsUtf8(int, char**) {
     arguments.push_back(WideToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
   LocalFree(wide);
   return arguments;
+}
+
+std::FILE* OpenForReading(const std::string& utf8Path) {
+  std::u16string path;
+  if (DecodeUtf8(utf8Path, false, path).invalid) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"rb");
 }
 
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error) {

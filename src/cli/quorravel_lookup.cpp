@@ -1,149 +1,107 @@
-// quorravel-lookup: the window's batch lookup for scripts and large texts.
-// Prints one UTF-8 line per UTF-16 code unit of the text, exactly the lines
-// the window shows. The text comes from the arguments or, with none, from
-// standard input as UTF-8, read in fixed-size chunks so memory stays flat.
+// quorravel-lookup: the window's lookup for scripts, large texts and word
+// lists. By default it prints exactly the lines the window shows, one per
+// UTF-16 code unit; --format=tsv|csv|json|html give word lists and ruby
+// pages, one item per character. Options.h holds the command line,
+// TextInput.h where the text comes from, LinesOutput.h and WordList.h the
+// two kinds of output, Platform.h what is asked of the operating system.
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "CharacterLookup.h"
+#include "ItemWriter.h"
+#include "LinesOutput.h"
+#include "Options.h"
+#include "Output.h"
 #include "Platform.h"
-#include "Utf.h"
+#include "Report.h"
+#include "SupplementaryTable.h"
+#include "TextInput.h"
 #include "Version.h"
+#include "WordList.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
-constexpr std::string_view kProgram = "quorravel-lookup";
-constexpr std::size_t kChunkBytes = 64 * 1024;
+using namespace quorravel;
+using namespace quorravel::cli;
 
-constexpr int kExitFailure = 1;  // reading or writing failed
-constexpr int kExitUsage = 2;    // unknown option or invalid UTF-8
+constexpr int kExitUsage = 2;
+constexpr int kExitNotFound = 3;  // --strict
 
-[[noreturn]] void Fail(int status, const std::string& message) {
-  quorravel::cli::WriteStandardError(std::string(kProgram) + ": " + message + "\n");
-  std::exit(status);
-}
+// Reads the text and writes the output; returns the exit status.
+int LookUp(const Options& options, Output& out, Report& report) {
+  const CharLookup units(BuiltinCharTable());
+  // The table above U+FFFF is indexed only when characters are taken whole.
+  std::optional<CharLookup> supplementary;
+  if (options.wholeCharacters()) supplementary.emplace(BuiltinSupplementaryTable());
+  const CharacterLookup characters(units, supplementary ? &*supplementary : nullptr);
+  const bool counting = options.report || options.strict;
 
-void WriteAll(std::string_view bytes) {
-  std::string error;
-  if (!quorravel::cli::WriteStandardOutput(bytes, error)) Fail(kExitFailure, "cannot write output: " + error);
-}
-
-std::string HexBytes(const char* bytes, std::size_t count) {
-  std::string text;
-  char buf[8];
-  for (std::size_t i = 0; i < count; ++i) {
-    std::snprintf(buf, sizeof buf, "%s0x%02X", i ? " " : "", static_cast<unsigned char>(bytes[i]));
-    text += buf;
-  }
-  return text;
-}
-
-// Looks up every code unit of `units` and writes the lines as UTF-8. The
-// buffers are the caller's so they are reused from chunk to chunk.
-void LookUpAndWrite(const quorravel::CharLookup& lookup, std::u16string_view units, std::u16string& lines,
-                    std::string& utf8) {
-  if (units.empty()) return;
-  lines.clear();
-  lookup.appendBatch(units, lines);
-  utf8.clear();
-  quorravel::AppendUtf8(lines, utf8);
-  WriteAll(utf8);
-}
-
-void LookUpStandardInput(const quorravel::CharLookup& lookup) {
-  // Room for an incomplete sequence carried over from the previous chunk.
-  std::vector<char> buffer(4 + kChunkBytes);
-  std::size_t carried = 0;
-  std::uint64_t bufferOffset = 0;  // byte offset in the input of buffer[0]
-  std::u16string units, lines;
-  std::string utf8;
-  for (;;) {
-    std::string error;
-    const auto n = quorravel::cli::ReadStandardInput(buffer.data() + carried, kChunkBytes, error);
-    if (!n) Fail(kExitFailure, "cannot read standard input: " + error);
-    const bool atEnd = *n == 0;
-    const std::size_t length = carried + *n;
-    units.clear();
-    const quorravel::Utf8Decoded decoded = quorravel::DecodeUtf8({buffer.data(), length}, !atEnd, units);
-    // Everything before a bad byte is looked up and printed first.
-    LookUpAndWrite(lookup, units, lines, utf8);
-    if (decoded.invalid) {
-      const std::uint64_t offset = bufferOffset + decoded.end;
-      const std::string bytes = HexBytes(buffer.data() + decoded.end, decoded.badEnd - decoded.end);
-      if (atEnd && decoded.badEnd == length)
-        Fail(kExitUsage, "invalid UTF-8 on standard input at byte offset " + std::to_string(offset) +
-                             ": incomplete sequence " + bytes + " at the end of the input");
-      Fail(kExitUsage, "invalid UTF-8 on standard input at byte offset " + std::to_string(offset) + ": " + bytes);
+  if (options.format == Format::Lines) {
+    LinesOutput lines(units, characters, options.byCharacter, out, counting ? &report : nullptr);
+    try {
+      ReadText(options, [&](std::u16string_view chunk) {
+        if (counting) report.countCharacters(chunk);
+        lines.add(chunk);
+      });
+    } catch (const InputError& e) {
+      out.flush();  // the lines before the fault
+      ReportError(e.what());
+      return e.exitStatus;
     }
-    if (atEnd) return;
-    carried = length - decoded.end;
-    std::memmove(buffer.data(), buffer.data() + decoded.end, carried);
-    bufferOffset += decoded.end;
+    return 0;
   }
-}
 
-constexpr std::string_view kUsage =
-    "Usage: quorravel-lookup [TEXT...]\n"
-    "Prints the character table's line for every UTF-16 code unit of each TEXT,\n"
-    "one line per unit; a unit without a line prints \"X\" for a visible character X\n"
-    "and an empty line otherwise. With no TEXT, reads UTF-8 from standard input.\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and the table's line count and exit\n"
-    "  --         take every later argument as TEXT, even one starting with '-'\n";
+  WordList list(options, characters);
+  int status = 0;
+  try {
+    ReadText(options, [&](std::u16string_view chunk) {
+      if (counting) report.countCharacters(chunk);
+      list.add(chunk);
+    });
+  } catch (const InputError& e) {
+    ReportError(e.what());
+    // Invalid UTF-8: nothing is written. A file that cannot be read: the
+    // list of the files before it is written whole.
+    if (e.exitStatus == kExitUsage) return e.exitStatus;
+    status = e.exitStatus;
+  }
+  const auto writer = MakeItemWriter(out, options);
+  list.write(*writer, report);
+  return status;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  quorravel::cli::PrepareStandardStreams();
-  const std::vector<std::string> args = quorravel::cli::ArgumentsAsUtf8(argc, argv);
-
-  bool help = false, version = false, optionsEnded = false;
-  std::vector<std::size_t> textArgs;  // indexes into args
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (arg == "--") optionsEnded = true;
-      else if (arg == "--help" || arg == "-h") help = true;
-      else if (arg == "--version") version = true;
-      else Fail(kExitUsage, "unknown option '" + std::string(arg) + "' (try --help)");
-      continue;
-    }
-    textArgs.push_back(i);
+  PrepareStandardStreams();
+  Options options;
+  try {
+    options = ParseOptions(ArgumentsAsUtf8(argc, argv));
+  } catch (const UsageError& e) {
+    ReportError(e.what());
+    return kExitUsage;
   }
-  if (help) {
-    WriteAll(kUsage);
+  Output out;
+  if (options.help) {
+    out.append(HelpText());
+    out.flush();
     return 0;
   }
-  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
-  if (version) {
-    WriteAll(std::string(kProgram) + " " + std::string(quorravel::kVersionText) + "\ncharacter table: " +
-             std::to_string(table.lineCount()) + " lines\n");
+  if (options.version) {
+    out.append("quorravel-lookup " + std::string(kVersionText) + "\ncharacter table: " +
+               std::to_string(BuiltinCharTable().lineCount()) + " lines\n");
+    out.flush();
     return 0;
   }
 
-  const quorravel::CharLookup lookup(table);
-  if (textArgs.empty()) {
-    LookUpStandardInput(lookup);
-    return 0;
-  }
-  // Every argument is checked before anything is printed.
-  std::vector<std::u16string> texts(textArgs.size());
-  for (std::size_t k = 0; k < textArgs.size(); ++k) {
-    const std::string& arg = args[textArgs[k]];
-    const std::string number = std::to_string(textArgs[k] + 1);  // counted as in argv
-    const quorravel::Utf8Decoded decoded = quorravel::DecodeUtf8(arg, false, texts[k]);
-    if (decoded.invalid)
-      Fail(kExitUsage, "argument " + number + " is not valid UTF-8 at byte offset " + std::to_string(decoded.end) +
-                           ": " + HexBytes(arg.data() + decoded.end, decoded.badEnd - decoded.end));
-  }
-  std::u16string lines;
-  std::string utf8;
-  for (const auto& text : texts) LookUpAndWrite(lookup, text, lines, utf8);
-  return 0;
+  Report report;
+  const int status = LookUp(options, out, report);
+  out.flush();
+  if (status == kExitUsage) return status;  // invalid UTF-8: no report on a text not read
+  if (options.report) WriteStandardError(report.text());
+  if (status == 0 && options.strict && report.anythingNotFound()) return kExitNotFound;
+  return status;
 }
