@@ -54,6 +54,13 @@ class LookupExe(unittest.TestCase):
         self.assertEqual((status, err), (0, b""))
         self.assertEqual(out, ZHONG + GUO + b'"-"\n"x"\n')
 
+    def test_file_with_a_chinese_name(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "生字表.txt"), "wb") as f:
+                f.write("中国".encode())
+            got = subprocess.run([WINE, EXE, "-f", "生字表.txt"], cwd=folder, capture_output=True, timeout=120)
+        self.assertEqual((got.returncode, got.stdout, got.stderr), (0, ZHONG + GUO, b""))
+
     def test_standard_input_across_chunk_boundaries(self):
         # A two-, three- and four-byte sequence each cut by a chunk's end.
         text = (b"a" * (CHUNK - 1) + "é".encode() + b"b" * (CHUNK - 2) + "中".encode()
