@@ -118,8 +118,11 @@ class LookupExe(unittest.TestCase):
         # On a terminal, Wine gives the program a console: the lines go through
         # WriteConsoleW and reach the terminal as readable UTF-8.
         command = shlex.join([WINE, EXE, "中国", "--", "-x"])
-        shown = subprocess.run(["script", "-qec", command, "/dev/null"], stdin=subprocess.DEVNULL,
-                               capture_output=True, timeout=120).stdout.decode("utf-8", "replace")
+        session = subprocess.run(["script", "-qec", command, "/dev/null"], stdin=subprocess.DEVNULL,
+                                 capture_output=True, timeout=120)
+        if session.returncode != 0 and b"pseudo-terminal" in session.stderr:
+            self.skipTest("no pseudo-terminal here")
+        shown = session.stdout.decode("utf-8", "replace")
         for text in ('"中"', "zhòng,zhōng", '"国"', "guó", '"x"'):
             self.assertIn(text, shown)
 
