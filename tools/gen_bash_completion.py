@@ -15,8 +15,9 @@ then an option, like
 An option's value is completed from the words its placeholder lists
 (`a|b|c`, `{a,b,c}` or `[a|b]`), as a file name when the placeholder names a
 file, a path or a directory, and not at all otherwise. A value written with `=`
-is completed after the `=`; one written after a space, in the next word. After
-`--` nothing more is completed as an option.
+is completed after the `=` and, like getopt_long, in the next word too; one
+written after a space, in the next word. After `--` nothing more is completed
+as an option.
 """
 import re
 import subprocess
@@ -71,7 +72,12 @@ def parse_help(help_text):
                 options.append(name + "=" if long_with_equals and joiner == "=" else name)
             if values is None:
                 continue
-            (attached if long_with_equals else separate)[name] = values
+            if long_with_equals:
+                attached[name] = values
+            # A required value may also come as the next word (--file PATH),
+            # as getopt_long takes it; an optional one ("[=") only after "=".
+            if joiner != "[=":
+                separate[name] = values
     return options, attached, separate
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The generated bash completion of quorravel-lookup, run the way bash runs it:
 # "-" offers every option that --help shows; an option whose values --help
-# lists as a|b|c offers exactly those after "="; after "--" nothing is offered.
+# lists as a|b|c offers exactly those after "=" and as the next word; after
+# "--" nothing is offered.
 #   check-completion.sh COMPLETION PROGRAM
 set -uo pipefail
 completion=$1 program=$2
@@ -36,10 +37,22 @@ count=0
 while read -r option values; do
   [ -n "$option" ] || continue
   want=$(tr '|' '\n' <<<"$values" | sort)
-  got=$(complete_line "$option=")
-  [ "$got" = "$want" ] || fail "$option= offers $(echo $got), want $(echo $want)"
+  for typed in "$option=" "$option "; do
+    got=$(complete_line "$typed")
+    [ "$got" = "$want" ] || fail "'$typed' offers $(echo $got), want $(echo $want)"
+  done
   count=$((count + 1))
 done < <(grep -oE -- '--[a-z-]+=[a-z0-9]+(\|[a-z0-9]+)+' <<<"$help" | sed 's/=/ /' | sort -u)
+
+# A file name after --file and -f.
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+touch "$dir/sample.txt"
+cd "$dir"
+for typed in "--file=sa" "--file sa" "-f sa"; do
+  got=$(complete_line "$typed")
+  [ "$got" = sample.txt ] || fail "'$typed' offers '$(echo $got)', want sample.txt"
+done
 
 [ -z "$(complete_line "-- -")" ] || fail "after --, '-' still offers options"
 echo "check-completion: ok ($(wc -w <<<"$options") options, $count with listed values)"
