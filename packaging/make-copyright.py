@@ -4,13 +4,14 @@ from the license files of the source tree:
 
     make-copyright.py SOURCE_DIR OUTPUT
 
-- our code: LICENSE (MIT), whose "Copyright" line names the holders;
-- the character tables in data/, generated from Unihan 15.0: the Unicode
-  license, found as a license file whose text is Unicode's (LICENSE-Unicode*,
-  LICENSES/*, data/LICENSE*...), named by the version of that text.
+- LICENSE: the MIT license of our code; its "Copyright" line names the holders.
+- LICENSE-UNICODE: the Unicode license of the files derived from the Unicode
+  Character Database and Unihan (the character tables in data/ and the core's
+  property table), which both programs carry built in.
 
 Both texts are copied in full, since neither is among Debian's common
-licenses.
+licenses. Until the tree has these files, the MIT text and a pointer to the
+Unicode license stand in, with a warning.
 """
 import glob
 import os
@@ -18,8 +19,11 @@ import re
 import sys
 
 FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-# Until the tree carries its license files.
-MIT_FALLBACK = """Copyright (c) 2013-2026 Quorravel developers
+SITE = "http://hanzi.example"
+# The files the Unicode license covers that go into the programs.
+UNICODE_DERIVED = ("data/chartable*.txt", "src/core/InvisibleRanges.inc")
+
+MIT_FALLBACK = """Copyright (c) 2026 The Quorravel authors
 
 Permission is hereby granted, free of charge, to any person obtaining a copy
 of this software and associated documentation files (the "Software"), to deal
@@ -39,91 +43,72 @@ LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
 OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
 SOFTWARE.
 """
-UNICODE_FALLBACK = """UNICODE LICENSE V3: Copyright 1991-2022 Unicode, Inc.
+UNICODE_FALLBACK = """UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE
+Copyright © 1991-2022 Unicode, Inc.
 The full text: https://www.unicode.org/license.txt
 """
-SITE = "http://hanzi.example"
 
 
-def read(path):
-    with open(path, encoding="utf-8") as f:
-        return f.read()
-
-
-def is_unicode(text):
-    return "Unicode, Inc." in text or "UNICODE LICENSE" in text.upper()
+def read_or(root, name, fallback):
+    path = os.path.join(root, name)
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    print(f"make-copyright: warning: the tree has no {name}; a stand-in text is used", file=sys.stderr)
+    return fallback
 
 
 def unicode_license_name(text):
     upper = text.upper()
     if "UNICODE LICENSE V3" in upper:
         return "Unicode-3.0"
-    if "DATA FILES AND SOFTWARE" in upper:
+    if "UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE" in upper:
         return "Unicode-DFS-2016"
-    return "Unicode"
+    sys.exit("make-copyright: LICENSE-UNICODE holds neither Unicode License v3 nor the "
+             "Data Files and Software agreement")
 
 
-def find_license_files(root):
-    candidates = []
-    for pattern in ("LICENSE*", "LICENCE*", "COPYING*", "LICENSES/*", "data/LICENSE*", "data/COPYING*"):
-        candidates += sorted(glob.glob(os.path.join(root, pattern)))
-    mit = unicode = None
-    for path in candidates:
-        if not os.path.isfile(path):
-            continue
-        text = read(path)
-        if is_unicode(text):
-            unicode = unicode or path
-        elif "Permission is hereby granted, free of charge" in text:
-            mit = mit or path
-    return mit, unicode
+def copyright_holders(text):
+    """The holders from lines like 'Copyright (c) 2013-2026 Someone'."""
+    holders = []
+    for line in text.splitlines():
+        m = re.match(r"\s*Copyright\s+(?:\(c\)\s*|©\s*)?(\d{4}.*)", line, re.IGNORECASE)
+        if m:
+            holders.append(re.sub(r"\s*All rights reserved\.?$", "", m.group(1).strip()))
+    return holders
 
 
-def as_paragraph_body(text):
-    """License text as a field's continuation lines: blank lines become ' .'."""
+def as_field_body(text):
+    """A text as a field's continuation lines: blank lines become ' .'."""
     lines = text.strip("\n").splitlines()
     return "\n".join(" " + line.rstrip() if line.strip() else " ." for line in lines)
 
 
-def copyright_holders(mit_text):
-    """The holders from lines like 'Copyright (c) 2013-2026 Someone'."""
-    holders = []
-    for line in mit_text.splitlines():
-        m = re.match(r"\s*Copyright\s*(?:\(c\)|©)?\s*(.+)", line, re.IGNORECASE)
-        if m and re.search(r"\d{4}", m.group(1)):
-            holders.append(m.group(1).strip())
-    return holders
-
-
 def main():
     root, output = sys.argv[1:3]
-    mit_path, unicode_path = find_license_files(root)
-    for name, path in (("LICENSE (MIT)", mit_path), ("the Unicode license", unicode_path)):
-        if not path:
-            print(f"make-copyright: warning: no license file for {name} in the source tree; "
-                  "the copyright file names the license only", file=sys.stderr)
-    mit_text = read(mit_path) if mit_path else MIT_FALLBACK
-    unicode_text = read(unicode_path) if unicode_path else UNICODE_FALLBACK
-    holders = copyright_holders(mit_text)
-    if not holders:
-        sys.exit(f"make-copyright: {os.path.relpath(mit_path, root)} has no 'Copyright <year> <holder>' line")
-    unicode_name = unicode_license_name(unicode_text)
-    unicode_holders = copyright_holders(unicode_text) or ["1991-2022 Unicode, Inc."]
+    mit = read_or(root, "LICENSE", MIT_FALLBACK)
+    uni = read_or(root, "LICENSE-UNICODE", UNICODE_FALLBACK)
+    ours, theirs = copyright_holders(mit), copyright_holders(uni)
+    if not ours or not theirs:
+        sys.exit("make-copyright: a license file has no 'Copyright <year> <holder>' line")
+    uni_name = unicode_license_name(uni)
+    derived = sorted(os.path.relpath(p, root) for pattern in UNICODE_DERIVED
+                     for p in glob.glob(os.path.join(root, pattern)))
+    if not derived:
+        sys.exit("make-copyright: none of the files derived from Unicode data is in the tree")
 
     def field(name, values):
         return f"{name}: " + "\n ".join(values)
 
     paragraphs = [
         f"Format: {FORMAT}\nUpstream-Name: Quorravel\nSource: {SITE}",
-        f"Files: *\n{field('Copyright', holders)}\nLicense: MIT",
-        "Files: data/*\n"
-        + field("Copyright", unicode_holders + holders) + "\n"
-        + f"License: {unicode_name} and MIT\n"
-        "Comment: The character tables are generated from the Unicode Han Database\n"
-        " (Unihan) 15.0 and built into /usr/bin/quorravel and /usr/bin/quorravel-lookup;\n"
-        " the curated rows and the generator are the project's own (MIT).",
-        f"License: MIT\n{as_paragraph_body(mit_text)}",
-        f"License: {unicode_name}\n{as_paragraph_body(unicode_text)}",
+        f"Files: *\n{field('Copyright', ours)}\nLicense: MIT",
+        f"{field('Files', derived)}\n{field('Copyright', theirs + ours)}\nLicense: {uni_name}\n"
+        "Comment: Generated from the Unicode Character Database and the Unicode Han\n"
+        " Database (Unihan) 15.0 by the generators in tools/, and built into\n"
+        " /usr/bin/quorravel and /usr/bin/quorravel-lookup.",
+        f"License: MIT\n{as_field_body(mit)}",
+        f"License: {uni_name}\n{as_field_body(uni)}",
     ]
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n\n".join(paragraphs) + "\n")
