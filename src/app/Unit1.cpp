@@ -60,12 +60,11 @@ void TForm1::OpenSitePage(const String& page) {
 void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
-  {
-    const String Query = ComboBox1->Text();
-    std::u16string results;
-    Lookup().appendBatch(View(Query), results);  // one line per code unit, in order
-    Memo_Info->Lines->AddText(QStringView(results.data(), static_cast<qsizetype>(results.size())));
-  }  // the batch's own buffer is gone before the box takes the lines
+  const String Query = ComboBox1->Text();
+  const quorravel::CharLookup& lookup = Lookup();
+  const std::u16string_view query = View(Query);
+  // One line per code unit, in order, written straight into the box's text.
+  Memo_Info->Lines->AddText(lookup.batchLength(query), [&](char16_t* out) { lookup.writeBatch(query, out); });
   Memo_Info->Lines->EndUpdate();  // the box is filled once, here
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv);
 // Reads up to `size` bytes of standard input into `buffer`: the count read,
 // 0 at its end, or nullopt with the reason in `error`.
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error);
+
+// Where standard input stands, when it is a regular file that can be read
+// again from there (for a second pass); nullopt for a pipe or a terminal.
+std::optional<std::uint64_t> StandardInputPosition();
+// Moves standard input back to a position StandardInputPosition gave.
+bool SeekStandardInput(std::uint64_t position);
 
 // Writes all of `bytes` (whole UTF-8 sequences) to standard output: to a
 // console as text the user can read, elsewhere as the bytes. A closed pipe

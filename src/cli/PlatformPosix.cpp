@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorravel::cli {
@@ -37,6 +38,19 @@ std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std
     error = std::strerror(errno);
     return std::nullopt;
   }
+}
+
+std::optional<std::uint64_t> StandardInputPosition() {
+  struct stat status;
+  if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+  if (position < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(position);
+}
+
+bool SeekStandardInput(std::uint64_t position) {
+  const auto target = static_cast<off_t>(position);
+  return lseek(STDIN_FILENO, target, SEEK_SET) == target;
 }
 
 bool WriteStandardOutput(std::string_view bytes, std::string& error) {

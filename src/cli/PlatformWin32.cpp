@@ -165,6 +165,20 @@ std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> StandardInputPosition() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (GetFileType(input) != FILE_TYPE_DISK) return std::nullopt;
+  LARGE_INTEGER position{};
+  if (!SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT)) return std::nullopt;
+  return static_cast<std::uint64_t>(position.QuadPart);
+}
+
+bool SeekStandardInput(std::uint64_t position) {
+  LARGE_INTEGER target{};
+  target.QuadPart = static_cast<LONGLONG>(position);
+  return SetFilePointerEx(GetStdHandle(STD_INPUT_HANDLE), target, nullptr, FILE_BEGIN) != 0;
+}
+
 bool WriteStandardOutput(std::string_view bytes, std::string& error) {
   static std::string pending;  // a UTF-8 sequence split across writes to a console
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);

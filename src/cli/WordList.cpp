@@ -57,14 +57,18 @@ void WordList::write(ItemWriter& writer, Report& report) {
     SortItems(items, options_.sort);
     for (const Item& item : items) writeItem(writer, report, item);
   } else {
-    for (std::size_t i = 0; i < text_.size();) {
-      const TextCharacter c = CharacterAt(text_, i);
-      i += c.units.size();
-      if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
-      else writeItem(writer, report, itemOf(c));
-    }
+    writeText(text_, writer, report);
   }
   writer.end();
+}
+
+void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& report) {
+  for (std::size_t i = 0; i < chunk.size();) {
+    const TextCharacter c = CharacterAt(chunk, i);
+    i += c.units.size();
+    if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
+    else writeItem(writer, report, itemOf(c));
+  }
 }
 
 }  // namespace quorravel::cli

@@ -148,12 +148,18 @@ std::size_t CharLookup::resultSize(std::uint32_t entry) const noexcept {
 void CharLookup::appendBatch(std::u16string_view text, std::u16string& out) const {
   if (text.empty()) return;
   // Size the result exactly first, so the buffer grows once.
+  const std::size_t start = out.size();
+  out.resize(start + batchLength(text));
+  writeBatch(text, out.data() + start);
+}
+
+std::size_t CharLookup::batchLength(std::u16string_view text) const noexcept {
   std::size_t total = text.size();  // the line ends
   for (const char16_t unit : text) total += resultSize(direct_[unit]);
+  return total;
+}
 
-  const std::size_t start = out.size();
-  out.resize(start + total);
-  char16_t* p = out.data() + start;
+char16_t* CharLookup::writeBatch(std::u16string_view text, char16_t* p) const noexcept {
   const auto& lines = table_->lines();
   for (const char16_t unit : text) {
     const std::uint32_t entry = direct_[unit];
@@ -167,6 +173,7 @@ void CharLookup::appendBatch(std::u16string_view text, std::u16string& out) cons
     }
     *p++ = u'\n';
   }
+  return p;
 }
 
 std::optional<std::size_t> FindLineByScan(const CharTable& table, std::u16string_view query) {

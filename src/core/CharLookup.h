@@ -84,6 +84,12 @@ class CharLookup {
   // empty text appends nothing. `out` grows once, to the exact size; if that
   // allocation throws, `out` is left as it was.
   void appendBatch(std::u16string_view text, std::u16string& out) const;
+  // The same batch in two steps, for a caller that owns its buffer (the
+  // window writes straight into the text its result box takes): the
+  // batch's length in code units, then the batch written to out, which
+  // must hold that many. Returns the end of what was written.
+  std::size_t batchLength(std::u16string_view text) const noexcept;
+  char16_t* writeBatch(std::u16string_view text, char16_t* out) const noexcept;
 
   const CharTable& table() const noexcept { return *table_; }
 

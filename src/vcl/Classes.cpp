@@ -12,6 +12,12 @@ void TStrings::Add(const String& S) {
   AddText(line);
 }
 
+void TStrings::AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) {
+  String text(static_cast<qsizetype>(Length), Qt::Uninitialized);
+  Write(reinterpret_cast<char16_t*>(text.data()));
+  AddText(QStringView(text));
+}
+
 void TStrings::BeginUpdate() {
   if (updateCount_++ == 0) UpdateStarted();
 }

@@ -3,35 +3,34 @@
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 #include <limits>
+#include <utility>
 #include <stdexcept>
 
 namespace vcl {
 
 namespace {
 
-// The lines of a memo as a view over the document it shows: line i is text
-// block i, and a final empty block is no line (text that ends in a line
-// break). Changes made during an update are gathered and applied to the
-// document at once when it ends, so a long batch fills the box once.
+// The lines of a memo as a view over the text it shows: line i runs up to
+// the i-th line break, and a final empty line is no line (text that ends in
+// a line break). Changes made during an update are gathered and applied at
+// once when it ends, so a long batch fills the box once.
 class TMemoLines final : public TStrings {
  public:
-  explicit TMemoLines(QPlainTextEdit* edit) : edit_(edit) {}
+  explicit TMemoLines(LinesView* view) : view_(view) {}
 
   int Count() const override {
     Flush();
-    const QTextDocument* document = edit_->document();
-    const int blocks = document->blockCount();
-    return document->lastBlock().length() > 1 ? blocks : blocks - 1;
+    const qsizetype lines = view_->LineCount();
+    return static_cast<int>(view_->Line(lines - 1).isEmpty() ? lines - 1 : lines);
   }
 
   String Strings(int Index) const override {
     if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
-    return edit_->document()->findBlockByNumber(Index).text();
+    return view_->Line(Index).toString();
   }
 
   void AddText(QStringView Text) override {
@@ -41,8 +40,22 @@ class TMemoLines final : public TStrings {
     if (!Updating()) Flush();
   }
 
+  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+    if (Length == 0) return;
+    String text(static_cast<qsizetype>(Length), Qt::Uninitialized);
+    Write(reinterpret_cast<char16_t*>(text.data()));
+    if (!text.endsWith(u'\n')) text += u'\n';
+    // The common case, a box just cleared for a batch, keeps the text itself.
+    if (pending_.isEmpty()) {
+      pending_ = std::move(text);
+    } else {
+      pending_ += text;
+    }
+    if (!Updating()) Flush();
+  }
+
   void Clear() override {
-    pending_.clear();
+    pending_ = QString();
     cleared_ = true;
     if (!Updating()) Flush();
   }
@@ -53,21 +66,16 @@ class TMemoLines final : public TStrings {
  private:
   void Flush() const {
     if (cleared_) {
-      edit_->setPlainText(pending_);
+      view_->setPlainText(std::exchange(pending_, QString()));
     } else if (!pending_.isEmpty()) {
-      QTextCursor end(edit_->document());
-      end.movePosition(QTextCursor::End);
-      end.beginEditBlock();
       // Text the user typed may lack a final line break; the new lines start below it.
-      if (edit_->document()->lastBlock().length() > 1) end.insertText(QStringLiteral("\n"));
-      end.insertText(pending_);
-      end.endEditBlock();
+      if (!view_->Line(view_->LineCount() - 1).isEmpty()) pending_.prepend(u'\n');
+      view_->AppendText(std::exchange(pending_, QString()));
     }
-    pending_.clear();
     cleared_ = false;
   }
 
-  QPlainTextEdit* edit_;
+  LinesView* view_;
   mutable QString pending_;
   mutable bool cleared_ = false;
 };
@@ -112,7 +120,7 @@ void TGroupBox::resizeEvent(QResizeEvent* event) {
 }
 
 TMemo::TMemo(QWidget* Parent, const TControlProps& props, const Options& options)
-    : QPlainTextEdit(Parent),
+    : LinesView(Parent),
       TWinControl(this, true),
       Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TMemoLines(this)),
       wantReturns_(options.WantReturns) {
@@ -120,8 +128,8 @@ TMemo::TMemo(QWidget* Parent, const TControlProps& props, const Options& options
   const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
   setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(options.WordWrap && !horizontal ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-  setTabChangesFocus(!options.WantTabs);
+  SetWordWrap(options.WordWrap && !horizontal);
+  SetWantTabs(options.WantTabs);
   Init(props);
   SetTabStops();
   Lines->AddText(props.Caption);
@@ -138,25 +146,56 @@ void TMemo::SetTabStops() {
 
 void TMemo::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) SetTabStops();
-  QPlainTextEdit::changeEvent(event);
+  LinesView::changeEvent(event);
 }
 
 TComboBox::TComboBox(QWidget* Parent, const TControlProps& props, const Options& options)
-    : QComboBox(Parent), TWinControl(this, true) {
-  setEditable(true);
+    : QComboBox(Parent), TWinControl(this, true), edit_(new LongLineEdit(this)) {
+  // The box draws its frame and arrow as an editable one; the text field
+  // inside is our own, which takes texts of any length at once.
   setInsertPolicy(QComboBox::NoInsert);  // Enter never adds the text to the list
   setMaxVisibleItems(options.DropDownCount);
-  // A pasted text of any length is kept whole; the line edit's own limit is 32,767.
-  lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-  lineEdit()->setContextMenuPolicy(Qt::DefaultContextMenu);  // paste with the mouse, too
-  lineEdit()->installEventFilter(this);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  edit_->setObjectName(QString::fromUtf8(props.Name) + QStringLiteral("Edit"));
+  edit_->setFocusPolicy(Qt::ClickFocus);
+  edit_->setFocusProxy(this);  // the box keeps the focus and hands its keys on
+  connect(edit_, &LongLineEdit::doubleClicked, this, [this] {
+    if (OnDblClick) OnDblClick(this);
+  });
+  connect(edit_, &LongLineEdit::textEdited, this, [this] { emit editTextChanged(edit_->text()); });
   Init(props);
-  setEditText(props.Caption);
+  SetText(props.Caption);
+  PlaceEditor();
 }
 
 void TComboBox::Clear() {
   clear();
-  clearEditText();
+  edit_->setText(QString());
+}
+
+QWidget* TComboBox::EmptyList() const { return emptyList_; }
+
+void TComboBox::showPopup() {
+  if (count() > 0) {
+    QComboBox::showPopup();
+    return;
+  }
+  // The toolkit shows nothing for an empty list; the system's combo box
+  // drops down an empty list one item high.
+  if (!emptyList_) {
+    emptyList_ = new QListView(this);
+    emptyList_->setWindowFlags(Qt::Popup);
+    emptyList_->setObjectName(objectName() + QStringLiteral("List"));
+    emptyList_->setModel(model());
+  }
+  const int frame = 2 * emptyList_->frameWidth();
+  emptyList_->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), fontMetrics().height() + frame)));
+  emptyList_->show();
+}
+
+void TComboBox::hidePopup() {
+  if (emptyList_) emptyList_->hide();
+  QComboBox::hidePopup();
 }
 
 std::u16string TComboBox::KeyPress(const std::u16string& chars) {
@@ -172,38 +211,39 @@ std::u16string TComboBox::KeyPress(const std::u16string& chars) {
 
 void TComboBox::keyPressEvent(QKeyEvent* event) {
   const std::u16string typed = OnKeyPress ? KeyPressChars(*event) : std::u16string();
-  if (typed.empty()) {
-    QComboBox::keyPressEvent(event);
+  const std::u16string kept = typed.empty() ? typed : KeyPress(typed);
+  if (!typed.empty() && kept.empty()) {
+    event->accept();  // the handler swallowed the key
     return;
   }
-  const std::u16string kept = KeyPress(typed);
-  if (kept == typed) {
-    QComboBox::keyPressEvent(event);
-  } else if (kept.empty()) {
-    event->accept();  // the handler swallowed the key
-  } else {
-    // The handler changed the character: the box gets the new one as typed text.
+  if (kept != typed) {
+    // The handler changed the character: the field gets the new one as typed text.
     QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromStdU16String(kept));
-    QComboBox::keyPressEvent(&changed);
+    edit_->HandleKey(&changed);
     event->setAccepted(changed.isAccepted());
+    return;
   }
+  edit_->HandleKey(event);
+  if (!event->isAccepted()) QComboBox::keyPressEvent(event);  // the list's keys (F4, Alt+Down)
 }
 
 void TComboBox::inputMethodEvent(QInputMethodEvent* event) {
   const std::u16string typed = OnKeyPress ? event->commitString().toStdU16String() : std::u16string();
-  if (typed.empty()) {
-    QComboBox::inputMethodEvent(event);
-    return;
-  }
-  const std::u16string kept = KeyPress(typed);
+  const std::u16string kept = typed.empty() ? typed : KeyPress(typed);
   if (kept == typed) {
-    QComboBox::inputMethodEvent(event);
+    edit_->HandleInputMethod(event);
     return;
   }
   QInputMethodEvent changed(event->preeditString(), event->attributes());
   changed.setCommitString(QString::fromStdU16String(kept), event->replacementStart(), event->replacementLength());
-  QComboBox::inputMethodEvent(&changed);
+  edit_->HandleInputMethod(&changed);
   event->setAccepted(changed.isAccepted());
+}
+
+QVariant TComboBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const QVariant answer = edit_->HandleInputMethodQuery(query);
+  if (query == Qt::ImCursorRectangle) return answer.toRect().translated(edit_->pos());
+  return answer.isValid() ? answer : QComboBox::inputMethodQuery(query);
 }
 
 void TComboBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -211,10 +251,41 @@ void TComboBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (OnDblClick) OnDblClick(this);
 }
 
-bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-  // A double click in the text field is a double click on the box.
-  if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick && OnDblClick) OnDblClick(this);
-  return QComboBox::eventFilter(watched, event);
+void TComboBox::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) edit_->selectAll();
+  edit_->SetFocused(true);
+}
+
+void TComboBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  edit_->SetFocused(false);
+}
+
+void TComboBox::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.editable = true;
+  option.currentText.clear();
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+}
+
+void TComboBox::PlaceEditor() {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.editable = true;
+  edit_->setGeometry(style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+}
+
+void TComboBox::resizeEvent(QResizeEvent* event) {
+  QComboBox::resizeEvent(event);
+  PlaceEditor();
+}
+
+void TComboBox::changeEvent(QEvent* event) {
+  QComboBox::changeEvent(event);
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceEditor();
 }
 
 }  // namespace vcl

@@ -4,12 +4,14 @@
 
 #include "Classes.h"
 #include "Controls.h"
+#include "qt/LinesView.h"
+#include "qt/LongLineEdit.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <memory>
@@ -76,7 +78,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // A multi-line text box. Its Lines are either a view over the document the
 // box shows (the user sees and edits them) or a plain list the box keeps
 // apart and never draws, for a hidden box that only holds data.
-class TMemo : public QPlainTextEdit, public TWinControl {
+class TMemo : public LinesView, public TWinControl {
   Q_OBJECT
 
  public:
@@ -106,8 +108,9 @@ class TMemo : public QPlainTextEdit, public TWinControl {
 
 // An editable combo box (a text field with a drop-down list). Every
 // character that reaches it as a key press, or that an input method
-// commits, goes through OnKeyPress first. Its text has no length limit, and
-// Enter never adds the text to the list.
+// commits, goes through OnKeyPress first. Its text has no length limit and
+// is laid out only as far as it shows; Enter never adds the text to the
+// list, and the arrow drops the list down even when it is empty.
 class TComboBox : public QComboBox, public TWinControl {
   Q_OBJECT
 
@@ -118,11 +121,18 @@ class TComboBox : public QComboBox, public TWinControl {
   TComboBox(QWidget* Parent, const TControlProps& props, const Options& options);
   TComboBox(QWidget* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
 
-  String Text() const { return currentText(); }
-  void SetText(const String& value) { setEditText(value); }
+  String Text() const { return edit_->text(); }
+  void SetText(const String& value) { edit_->setText(value); }
   int ItemCount() const { return count(); }
   // Empties the list and the text.
   void Clear();
+  // The text field inside the box.
+  LongLineEdit* Editor() const { return edit_; }
+  // The list shown in place of the toolkit's own while there are no items.
+  QWidget* EmptyList() const;
+
+  void showPopup() override;
+  void hidePopup() override;
 
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnDblClick;
@@ -130,12 +140,21 @@ class TComboBox : public QComboBox, public TWinControl {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // Runs OnKeyPress on each unit; returns the units that remain, in order.
   std::u16string KeyPress(const std::u16string& chars);
+  void PlaceEditor();
+
+  LongLineEdit* edit_;
+  QListView* emptyList_ = nullptr;
 };
 
 }  // namespace vcl

@@ -192,7 +192,7 @@ void QueryTest::doubleClickEmptiesTheBox() {
   QVERIFY(ShowActive(&form));
   form.ComboBox1->addItem(QStringLiteral("中"));  // even a list that somehow has items
   form.Memo_Info->setPlainText(QStringLiteral("left from before"));
-  QTest::mouseDClick(form.ComboBox1->lineEdit(), Qt::LeftButton);
+  QTest::mouseDClick(form.ComboBox1->Editor(), Qt::LeftButton);
   QCOMPARE(form.ComboBox1->Text(), QString());
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   form.Button_Search->Click();

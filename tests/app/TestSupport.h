@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "StdCtrls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,7 @@ inline QString ShownText(const QWidget* widget) {
   if (auto* w = qobject_cast<const QPushButton*>(widget)) return w->text();
   if (auto* w = qobject_cast<const QLabel*>(widget)) return w->text();
   if (auto* w = qobject_cast<const QGroupBox*>(widget)) return w->title();
+  if (auto* w = dynamic_cast<const vcl::TComboBox*>(widget)) return w->Text();
   if (auto* w = qobject_cast<const QComboBox*>(widget)) return w->currentText();
   if (auto* w = qobject_cast<const QLineEdit*>(widget)) return w->text();
   return widget->windowTitle();

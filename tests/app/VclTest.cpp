@@ -98,7 +98,7 @@ void VclTest::memoUpdateFillsTheBoxOnce() {
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
   memo.setPlainText(QStringLiteral("old"));
-  QSignalSpy changes(memo.document(), &QTextDocument::contentsChange);
+  QSignalSpy changes(&memo, &LinesView::contentsChange);
 
   memo.Lines->BeginUpdate();
   memo.Lines->Clear();
@@ -229,7 +229,7 @@ void VclTest::comboBoxDblClickAndClear() {
     QCOMPARE(Sender, &box);
     ++clicks;
   };
-  QTest::mouseDClick(box.lineEdit(), Qt::LeftButton);
+  QTest::mouseDClick(box.Editor(), Qt::LeftButton);
   QCOMPARE(clicks, 1);
   box.Clear();
   QCOMPARE(box.ItemCount(), 0);

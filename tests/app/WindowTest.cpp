@@ -90,10 +90,10 @@ void WindowTest::programTextsAndStatus() {
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   QVERIFY(!form.Button_Search->Default());
   // A result line wider than the box wraps on screen; only a vertical scroll bar.
-  QCOMPARE(form.Memo_Info->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QVERIFY(form.Memo_Info->WordWrap());
   QCOMPARE(form.Memo_Info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(form.Memo_Info->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  QVERIFY(form.Memo_Info->tabChangesFocus() && !form.Memo_Info->isReadOnly());
+  QVERIFY(!form.Memo_Info->WantTabs() && !form.Memo_Info->ReadOnly());
   // The count is the table's own, read from Memo_DB at start-up.
   const auto count = quorravel::BuiltinCharTable().lineCount();
   QCOMPARE(form.StatusBar1->PanelCount(), 1);
