@@ -2,7 +2,9 @@
 
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "BusyCursor.h"
 #include "ShellApi.h"
+#include "WinUser.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +20,9 @@ const String SiteName = QStringLiteral("汉字网");
 const String SiteAddress = QStringLiteral("http://hanzi.example");
 
 namespace {
+
+// Queries from this length on show the hourglass.
+constexpr qsizetype kLongQuery = 200000;
 
 std::u16string_view View(const String& text) {
   return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
@@ -54,13 +59,22 @@ void TForm1::Button4Click(TObject* /*Sender*/) { OpenSitePage(QStringLiteral("/d
 void TForm1::OpenSitePage(const String& page) {
   // The version is read at each click, so a changed Edit_SoftVer shows at once.
   const String address = SiteAddress + page + SoftID + Edit_SoftVer->Text();
-  vcl::ShellExecuteW(Handle(), nullptr, View(address).data(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+  const vcl::HINSTANCE opened =
+      vcl::ShellExecuteW(Handle(), nullptr, View(address).data(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+  if (opened <= 32) {
+    // No browser or opener: say so, and give the address to copy.
+    const String text = QStringLiteral("无法打开网页。请将以下地址复制到浏览器中打开：\n\n") + address;
+    vcl::MessageBoxW(Handle(), View(text).data(), View(SoftTitle).data(), vcl::MB_OK | vcl::MB_ICONWARNING);
+  }
 }
 
 void TForm1::Button_SearchClick(TObject* /*Sender*/) {
+  const String Query = ComboBox1->Text();
+  // A whole book takes a moment: the hourglass shows, and keys pressed
+  // meanwhile (another Enter) do not run the query again.
+  const vcl::TBusyCursor busy(Query.size() >= kLongQuery);
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
-  const String Query = ComboBox1->Text();
   const quorravel::CharLookup& lookup = Lookup();
   const std::u16string_view query = View(Query);
   // One line per code unit, in order, written straight into the box's text.

@@ -5,7 +5,8 @@
 namespace quorravel::cli {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
-  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint] : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
+  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint]
+                                              : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
   if (slot != kNone) return known_[slot];
   slot = static_cast<std::uint32_t>(known_.size());
   Known& k = known_.emplace_back();

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "StdCtrls.h"
+#include "qt/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -161,6 +162,16 @@ void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+void TForm::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager adds its frame after the window shows; once it is
+  // known, the whole frame is centred, once, before the user can move it.
+  if (position_ == poDesktopCenter && shown_ && !framedCentre_ && frameGeometry().size() != size()) {
+    framedCentre_ = true;
+    CenterOnDesktop();
+  }
+}
+
 void TForm::CenterOnDesktop() {
   // The desktop is the rectangle that bounds all screens together.
   QRect desktop;
@@ -171,8 +182,13 @@ void TForm::CenterOnDesktop() {
        desktop.top() + (desktop.height() - outer.height()) / 2);
 }
 
-TApplication::TApplication(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv)
+    : argc_(argc > 0 ? 1 : 0),
+      argv_{argc > 0 ? argv[0] : nullptr, nullptr},
+      app_(std::make_unique<QApplication>(argc_, argv_)) {
   Application = this;
+  // The window speaks Chinese wherever it runs, the toolkit's menus and buttons too.
+  InstallToolkitTranslations(QStringLiteral("zh_CN"));
 }
 
 TApplication::~TApplication() {

@@ -68,6 +68,7 @@ class TForm : public QWidget, public TWinControl {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   bool CanTabTo(const TWinControl* control) const;
@@ -76,10 +77,13 @@ class TForm : public QWidget, public TWinControl {
 
   TPosition position_ = poDesigned;
   bool shown_ = false;
+  bool framedCentre_ = false;  // centred with the window manager's frame
 };
 
 // The application: initialises the toolkit, creates the main form, runs the
-// message loop and ends when the main form closes.
+// message loop and ends when the main form closes. The program takes no
+// command line: of its arguments the toolkit sees only the program's name,
+// so that none of the toolkit's own options (-reverse, -style...) applies.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
@@ -110,6 +114,8 @@ class TApplication {
  private:
   void AddForm(std::unique_ptr<TForm> form);
 
+  int argc_;
+  char* argv_[2];
   std::unique_ptr<QApplication> app_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -51,6 +51,7 @@ class VclTest : public QObject {
   void comboBoxInputMethod();
   void comboBoxNoLimitNoInsert();
   void comboBoxDblClickAndClear();
+  void comboBoxArrowDropsDownTheEmptyList();
   void skinMissing_data();
   void skinMissing();
   void skinApplied_data();
@@ -234,6 +235,20 @@ void VclTest::comboBoxDblClickAndClear() {
   box.Clear();
   QCOMPARE(box.ItemCount(), 0);
   QCOMPARE(box.Text(), QString());
+}
+
+void VclTest::comboBoxArrowDropsDownTheEmptyList() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(box.ItemCount(), 0);
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 6, box.height() / 2));  // the arrow
+  QTRY_VERIFY(box.EmptyList() && box.EmptyList()->isVisible());
+  QCOMPARE(box.EmptyList()->width(), box.width());
+  QVERIFY(box.EmptyList()->mapToGlobal(QPoint()).y() >= box.mapToGlobal(QPoint(0, box.height())).y());
+  box.hidePopup();
+  QVERIFY(!box.EmptyList()->isVisible());
 }
 
 void VclTest::skinMissing_data() {

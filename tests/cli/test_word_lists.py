@@ -293,6 +293,13 @@ class Checks(unittest.TestCase):
         self.assertEqual(report.count(' U+1F6'), 50)
         self.assertTrue(report.endswith('  and 10 more characters not found\n'))
 
+    def test_a_full_disk_is_an_error(self):
+        with open('/dev/full', 'wb') as full:
+            result = subprocess.run([LOOKUP, '--format=json'], input=('中国' * 50000).encode(), stdout=full,
+                                    stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('cannot write output', result.stderr.decode())
+
     def test_usage_errors_name_both_options(self):
         cases = [
             (['--unique'], ['--unique', '--format=lines']),
