@@ -19,8 +19,7 @@ set(QUORRAVEL_MAINTAINER "Quorravel developers <quorravel@hanzi.example>")
 # and the changelog compressed without a time stamp, as lintian expects.
 set(_doc "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/changelog.in" "${_doc}/changelog" @ONLY)
-file(GLOB _license_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE*" "${PROJECT_SOURCE_DIR}/LICENSES/*"
-     "${PROJECT_SOURCE_DIR}/data/LICENSE*")
+set(_license_files "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/LICENSE-UNICODE")
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT "${_doc}/copyright" "${_doc}/changelog.gz"
   COMMAND ${QUORRAVEL_PYTHON} "${CMAKE_CURRENT_LIST_DIR}/make-copyright.py" "${PROJECT_SOURCE_DIR}" "${_doc}/copyright"

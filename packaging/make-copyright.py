@@ -10,8 +10,7 @@ from the license files of the source tree:
   property table), which both programs carry built in.
 
 Both texts are copied in full, since neither is among Debian's common
-licenses. Until the tree has these files, the MIT text and a pointer to the
-Unicode license stand in, with a warning.
+licenses.
 """
 import glob
 import os
@@ -23,39 +22,12 @@ SITE = "http://hanzi.example"
 # The files the Unicode license covers that go into the programs.
 UNICODE_DERIVED = ("data/chartable*.txt", "src/core/InvisibleRanges.inc")
 
-MIT_FALLBACK = """Copyright (c) 2026 The Quorravel authors
-
-Permission is hereby granted, free of charge, to any person obtaining a copy
-of this software and associated documentation files (the "Software"), to deal
-in the Software without restriction, including without limitation the rights
-to use, copy, modify, merge, publish, distribute, sublicense, and/or sell
-copies of the Software, and to permit persons to whom the Software is
-furnished to do so, subject to the following conditions:
-
-The above copyright notice and this permission notice shall be included in all
-copies or substantial portions of the Software.
-
-THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
-IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY,
-FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE
-AUTHORS OR COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER
-LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM,
-OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE
-SOFTWARE.
-"""
-UNICODE_FALLBACK = """UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE
-Copyright © 1991-2022 Unicode, Inc.
-The full text: https://www.unicode.org/license.txt
-"""
-
-
-def read_or(root, name, fallback):
+def read(root, name):
     path = os.path.join(root, name)
-    if os.path.isfile(path):
-        with open(path, encoding="utf-8") as f:
-            return f.read()
-    print(f"make-copyright: warning: the tree has no {name}; a stand-in text is used", file=sys.stderr)
-    return fallback
+    if not os.path.isfile(path):
+        sys.exit(f"make-copyright: the source tree has no {name}")
+    with open(path, encoding="utf-8") as f:
+        return f.read()
 
 
 def unicode_license_name(text):
@@ -86,8 +58,8 @@ def as_field_body(text):
 
 def main():
     root, output = sys.argv[1:3]
-    mit = read_or(root, "LICENSE", MIT_FALLBACK)
-    uni = read_or(root, "LICENSE-UNICODE", UNICODE_FALLBACK)
+    mit = read(root, "LICENSE")
+    uni = read(root, "LICENSE-UNICODE")
     ours, theirs = copyright_holders(mit), copyright_holders(uni)
     if not ours or not theirs:
         sys.exit("make-copyright: a license file has no 'Copyright <year> <holder>' line")
