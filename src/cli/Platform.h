@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ void PrepareStandardStreams();
 // the code page (a lone surrogate in it becomes its three-byte form, which
 // UTF-8 decoding then rejects with its byte offset).
 std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv);
+
+// Opens a file for reading bytes by its UTF-8 name (on Windows through the
+// wide API, so any name works); nullptr with errno set when it cannot.
+std::FILE* OpenForReading(const std::string& utf8Path);
 
 // Reads up to `size` bytes of standard input into `buffer`: the count read,
 // 0 at its end, or nullopt with the reason in `error`.

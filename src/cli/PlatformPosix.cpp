@@ -2,6 +2,7 @@
 #include "Platform.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 
@@ -29,6 +30,8 @@ void PrepareStandardStreams() { RestoreDefaultSigpipe(); }
 std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
+
+std::FILE* OpenForReading(const std::string& utf8Path) { return std::fopen(utf8Path.c_str(), "rb"); }
 
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error) {
   for (;;) {

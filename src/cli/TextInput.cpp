@@ -71,7 +71,7 @@ void DecodeStandardInput(const TextSink& sink) {
 
 void DecodeFile(const std::string& path, const TextSink& sink) {
   if (path == "-") return DecodeStandardInput(sink);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
   if (!file) throw InputError(kExitFailure, "cannot open '" + path + "': " + std::strerror(errno));
   DecodeStream("'" + path + "'", "in '" + path + "'",
                [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
@@ -90,7 +90,9 @@ void DecodeFile(const std::string& path, const TextSink& sink) {
 TextReader::TextReader(const Options& options) : options_(options), inputStart_(StandardInputPosition()) {
   std::error_code error;
   const auto again = [&](const std::string& path) {
-    return path == "-" ? inputStart_.has_value() : std::filesystem::is_regular_file(path, error);
+    // The name is UTF-8 on every platform (a narrow path would be the ANSI code page on Windows).
+    return path == "-" ? inputStart_.has_value()
+                       : std::filesystem::is_regular_file(std::u8string(path.begin(), path.end()), error);
   };
   if (!options.texts.empty()) canReadAgain_ = true;
   else if (options.files.empty()) canReadAgain_ = inputStart_.has_value();
