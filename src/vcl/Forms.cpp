@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vcl {
 
 TApplication* Application = nullptr;
@@ -187,6 +191,12 @@ TApplication::TApplication(int& argc, char** argv)
       argv_{argc > 0 ? argv[0] : nullptr, nullptr},
       app_(std::make_unique<QApplication>(argc_, argv_)) {
   Application = this;
+#ifdef __GLIBC__
+  // Large blocks (a result of millions of lines, its index) come from the
+  // system and go back to it when freed, so that a second query does not
+  // leave the first one's memory with the process.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // The window speaks Chinese wherever it runs, the toolkit's menus and buttons too.
   InstallToolkitTranslations(QStringLiteral("zh_CN"));
 }

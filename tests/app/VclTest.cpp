@@ -1,6 +1,7 @@
 // The component layer on its own, with small fixtures: text box lines of
 // both kinds, the characters a key press types, the combo box's key presses,
 // length and list, the skin, and the desktop's open request.
+#include "BusyCursor.h"
 #include "Forms.h"
 #include "ShellApi.h"
 #include "SkinData.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <QTextDocument>
 
 #include <memory>
@@ -52,6 +54,8 @@ class VclTest : public QObject {
   void comboBoxNoLimitNoInsert();
   void comboBoxDblClickAndClear();
   void comboBoxArrowDropsDownTheEmptyList();
+  void busyCursorDropsKeysMadeMeanwhile_data();
+  void busyCursorDropsKeysMadeMeanwhile();
   void skinMissing_data();
   void skinMissing();
   void skinApplied_data();
@@ -249,6 +253,30 @@ void VclTest::comboBoxArrowDropsDownTheEmptyList() {
   QVERIFY(box.EmptyList()->mapToGlobal(QPoint()).y() >= box.mapToGlobal(QPoint(0, box.height())).y());
   box.hidePopup();
   QVERIFY(!box.EmptyList()->isVisible());
+}
+
+void VclTest::busyCursorDropsKeysMadeMeanwhile_data() {
+  QTest::addColumn<int>("workMs");
+  QTest::addColumn<QString>("expected");  // in the box once the key has been handled
+  QTest::newRow("a moment: the key counts") << 0 << "x";
+  QTest::newRow("longer: the key is dropped") << 300 << "";
+}
+
+void VclTest::busyCursorDropsKeysMadeMeanwhile() {
+  QFETCH(int, workMs);
+  QFETCH(QString, expected);
+  FixtureForm form;
+  TEdit edit(&form, {.Name = "Edit", .Width = 100, .Height = 27});
+  {
+    const TBusyCursor busy(true);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    // A key the user pressed while the work ran, waiting in the queue.
+    QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    QThread::msleep(static_cast<unsigned long>(workMs));
+  }
+  QVERIFY(!QApplication::overrideCursor());
+  QCoreApplication::processEvents();
+  QCOMPARE(edit.Text(), expected);
 }
 
 void VclTest::skinMissing_data() {
