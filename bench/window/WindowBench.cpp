@@ -10,11 +10,13 @@
 // Runs on any Qt platform; QT_QPA_PLATFORM=offscreen needs no display.
 #include "Unit1.h"
 
+#include "QtBackend.h"
 #include "RealisticText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
 
@@ -52,9 +54,10 @@ struct Figure {
 
 int RunOne(int n, int runs) {
   TForm1 form;
-  form.show();
+  form.Show();
   QApplication::processEvents();
-  const QString query = QString::fromStdU16String(quorravel::bench::RealisticText(static_cast<std::size_t>(n)));
+  auto* info = vcl::qt::Widget<QPlainTextEdit>(form.Memo_Info);
+  const vcl::String query(quorravel::bench::RealisticText(static_cast<std::size_t>(n)));
   QElapsedTimer timer;
   timer.start();
   form.ComboBox1->SetText(query);
@@ -66,17 +69,17 @@ int RunOne(int n, int runs) {
     timer.restart();
     form.Button_Search->Click();
     click.runs.push_back(Ms(timer));
-    form.Memo_Info->repaint();
+    info->repaint();
     QApplication::processEvents();
     shown.runs.push_back(Ms(timer));
 
     timer.restart();
-    form.Memo_Info->verticalScrollBar()->setValue(form.Memo_Info->verticalScrollBar()->maximum());
-    form.Memo_Info->repaint();
+    info->verticalScrollBar()->setValue(info->verticalScrollBar()->maximum());
+    info->repaint();
     toEnd.runs.push_back(Ms(timer));
     timer.restart();
-    form.Memo_Info->selectAll();
-    form.Memo_Info->repaint();
+    info->selectAll();
+    info->repaint();
     selectAll.runs.push_back(Ms(timer));
   }
   const auto [rss, peak] = MemoryMiB();

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QTestEventList>
 
 #include <unordered_map>
@@ -40,9 +41,13 @@ QString Shown(const QStringList& lines) {
 
 QStringList LinesOf(const TMemo* memo) {
   QStringList lines;
-  for (int i = 0; i < memo->Lines->Count(); ++i) lines << memo->Lines->Strings(i);
+  for (int i = 0; i < memo->Lines->Count(); ++i) lines << Q(memo->Lines->Strings(i));
   return lines;
 }
+
+QPlainTextEdit* Edit(const TMemo* memo) { return Widget<QPlainTextEdit>(memo); }
+QComboBox* Combo(const TComboBox* box) { return Widget<QComboBox>(box); }
+vcl::String S(const QString& text) { return vcl::qt::FromQString(text); }
 
 }  // namespace
 
@@ -85,20 +90,20 @@ void QueryTest::query() {
   QFETCH(QStringList, expected);
   for (const QString& line : expected) QVERIFY(line.isEmpty() || line.startsWith(u'"'));
   TForm1 form;
-  form.Memo_Info->setPlainText(QStringLiteral("left from before"));
-  form.ComboBox1->SetText(text);
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("left from before"));
+  form.ComboBox1->SetText(S(text));
   form.Button_Search->Click();
   QCOMPARE(LinesOf(form.Memo_Info), expected);
-  QCOMPARE(form.Memo_Info->toPlainText(), Shown(expected));
-  QCOMPARE(form.ComboBox1->Text(), text);
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), Shown(expected));
+  QCOMPARE(Q(form.ComboBox1->Text()), text);
 }
 
 void QueryTest::lookupChar() {
   TForm1 form;
   QCOMPARE(Form1, &form);
-  QCOMPARE(LookupChar(QStringLiteral("中")), LineOf(u'中'));
-  QCOMPARE(LookupChar(QStringLiteral("牙合")), QStringLiteral("\"牙合\"\t10\t\"hē\""));
-  QCOMPARE(LookupChar(QStringLiteral(" ")), QString());
+  QCOMPARE(Q(LookupChar(u"中")), LineOf(u'中'));
+  QCOMPARE(Q(LookupChar(u"牙合")), QStringLiteral("\"牙合\"\t10\t\"hē\""));
+  QCOMPARE(Q(LookupChar(u" ")), QString());
 }
 
 void QueryTest::enterSequences_data() {
@@ -146,29 +151,32 @@ void QueryTest::enterSequences() {
   QFETCH(QTestEventList, keys);
   QFETCH(QString, result);
   int opened = 0;
-  vcl::SetShellOpener([&](const vcl::TShellRequest&) { return ++opened > 0; });
+  vcl::SetShellOpener([&](const vcl::TShellRequest&) {
+    ++opened;
+    return vcl::kShellDone;
+  });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(text);
+  form.ComboBox1->SetText(S(text));
   if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
   if (defaultFirst) {
-    form.ComboBox1->setFocus();
+    Widget(form.ComboBox1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);  // types nothing
     QVERIFY(!form.Button_Search->Default());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(form.Button_Search->Default());
-    QCOMPARE(form.Memo_Info->toPlainText(), QString());
+    QCOMPARE(Edit(form.Memo_Info)->toPlainText(), QString());
   }
   form.PageControl1->SetActivePage(form.PageControl1->Pages(page));
-  form.findChild<QWidget*>(focus)->setFocus();
+  Widget(&form)->findChild<QWidget*>(focus)->setFocus();
   QCOMPARE(FocusedControl(), focus);
 
   keys.simulate(QApplication::focusWidget());
   vcl::SetShellOpener({});
 
-  QCOMPARE(form.Memo_Info->toPlainText(), result);
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), result);
   QCOMPARE(form.ComboBox1->ItemCount(), 0);  // Enter never adds to the list
-  QVERIFY(form.isVisible());
+  QVERIFY(Widget(&form)->isVisible());
   QCOMPARE(opened, focus == "Button4" ? 1 : 0);
   if (focus == "ComboBox1") QVERIFY(form.Button_Search->Default());
 }
@@ -176,13 +184,13 @@ void QueryTest::enterSequences() {
 void QueryTest::inputMethodCommitMakesSearchDefault() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(QString());
-  form.ComboBox1->setFocus();
+  form.ComboBox1->SetText(u"");
+  Widget(form.ComboBox1)->setFocus();
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("中国"));
   QApplication::sendEvent(QApplication::focusWidget(), &commit);
   QVERIFY(form.Button_Search->Default());
-  QCOMPARE(form.ComboBox1->Text(), QStringLiteral("中国"));
+  QCOMPARE(Q(form.ComboBox1->Text()), QStringLiteral("中国"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(LinesOf(form.Memo_Info), QStringList({LineOf(u'中'), LineOf(u'国')}));
 }
@@ -190,13 +198,13 @@ void QueryTest::inputMethodCommitMakesSearchDefault() {
 void QueryTest::doubleClickEmptiesTheBox() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->addItem(QStringLiteral("中"));  // even a list that somehow has items
-  form.Memo_Info->setPlainText(QStringLiteral("left from before"));
-  QTest::mouseDClick(form.ComboBox1->lineEdit(), Qt::LeftButton);
-  QCOMPARE(form.ComboBox1->Text(), QString());
+  Combo(form.ComboBox1)->addItem(QStringLiteral("中"));  // even a list that somehow has items
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("left from before"));
+  QTest::mouseDClick(Combo(form.ComboBox1)->lineEdit(), Qt::LeftButton);
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   form.Button_Search->Click();
-  QCOMPARE(form.Memo_Info->toPlainText(), QString());
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), QString());
 }
 
 void QueryTest::longPasteReachesTheResultWhole() {
@@ -213,13 +221,13 @@ void QueryTest::longPasteReachesTheResultWhole() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   QGuiApplication::clipboard()->setText(text);
-  form.ComboBox1->setFocus();
+  Widget(form.ComboBox1)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form.ComboBox1->Text().size(), 100000);
+  QCOMPARE(form.ComboBox1->Text().Length(), 100000);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(form.Memo_Info->Lines->Count(), 100000);
-  QVERIFY(form.Memo_Info->toPlainText() == expected);
+  QVERIFY(Edit(form.Memo_Info)->toPlainText() == expected);
 }
 
 void QueryTest::webButtons_data() {
@@ -235,32 +243,32 @@ void QueryTest::webButtons() {
   std::vector<vcl::TShellRequest> requests;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
     requests.push_back(request);
-    return false;  // a failure shows nothing and changes nothing
+    return vcl::SE_ERR_NOASSOC;  // a failure shows nothing and changes nothing
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  auto* target = form.findChild<TButton*>(button);
-  QVERIFY(target);
+  TButton* target = button == "Button2" ? form.Button2 : form.Button4;
+  QCOMPARE(QString::fromStdString(target->Name), button);
   target->Click();
   target->Click();  // each click opens the page again
-  form.Edit_SoftVer->SetText(QStringLiteral("2.5.20240101"));
+  form.Edit_SoftVer->SetText(u"2.5.20240101");
   target->Click();
   vcl::SetShellOpener({});
 
   QCOMPARE(requests.size(), 3u);
-  const QString address = SiteAddress + page + QStringLiteral("Brelvantis");
-  QCOMPARE(requests[0].File, address + QStringLiteral("1.0.20131129"));
-  QVERIFY(requests[0].File.endsWith(page + QStringLiteral("Brelvantis1.0.20131129")));
-  QCOMPARE(requests[1].File, requests[0].File);
-  QCOMPARE(requests[2].File, address + QStringLiteral("2.5.20240101"));
+  const QString address = Q(SiteAddress) + page + QStringLiteral("Brelvantis");
+  QCOMPARE(Q(requests[0].File), address + QStringLiteral("1.0.20131129"));
+  QVERIFY(Q(requests[0].File).endsWith(page + QStringLiteral("Brelvantis1.0.20131129")));
+  QCOMPARE(Q(requests[1].File), Q(requests[0].File));
+  QCOMPARE(Q(requests[2].File), address + QStringLiteral("2.5.20240101"));
   for (const vcl::TShellRequest& request : requests) {
     QCOMPARE(request.Owner, form.Handle());
-    QCOMPARE(request.Operation, QString());
-    QCOMPARE(request.Parameters, QString());
-    QCOMPARE(request.Directory, QString());
+    QCOMPARE(Q(request.Operation), QString());
+    QCOMPARE(Q(request.Parameters), QString());
+    QCOMPARE(Q(request.Directory), QString());
     QCOMPARE(request.ShowCmd, vcl::SW_SHOWNORMAL);
   }
-  QVERIFY(form.isVisible());
+  QVERIFY(Widget(&form)->isVisible());
 }
 
 QTEST_MAIN(QueryTest)

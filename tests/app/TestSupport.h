@@ -1,7 +1,9 @@
-// Helpers the window tests share.
+// Helpers the window tests share. Tests reach the Qt widget behind a control
+// through the backend's accessor, vcl::qt::Widget.
 #pragma once
 
-#include "Controls.h"
+#include "Forms.h"
+#include "QtBackend.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,17 +14,22 @@
 #include <QTest>
 #include <QWidget>
 
+using vcl::qt::Widget;
+
+inline QString Q(const vcl::String& text) { return vcl::qt::ToQString(text); }
+
 // Shows the window and waits until it has the keyboard.
 inline bool ShowActive(QWidget* window) {
   window->show();
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);
 }
+inline bool ShowActive(vcl::TForm* form) { return ShowActive(Widget(form)); }
 
 // The name of the control that holds the focus.
 inline QString FocusedControl() {
-  vcl::TControl* control = vcl::ControlOf(QApplication::focusWidget());
-  return control ? control->Widget()->objectName() : QString();
+  vcl::TControl* control = vcl::qt::ControlOf(QApplication::focusWidget());
+  return control ? QString::fromStdString(control->Name) : QString();
 }
 
 // The text a control shows: caption, title or edit text.
