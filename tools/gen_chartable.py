@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Generates data/chartable.txt, the character table, from Unihan 15.0.
+"""Generates the character tables, data/chartable.txt and data/chartable-supplementary.txt, from Unihan 15.0.
 
 Run it with Debian's interpreter, which has python3-icu:
 
-    /usr/bin/python3 tools/gen_chartable.py           # rewrite data/chartable.txt
-    /usr/bin/python3 tools/gen_chartable.py --check   # compare with the committed file
+    /usr/bin/python3 tools/gen_chartable.py           # rewrite both tables
+    /usr/bin/python3 tools/gen_chartable.py --check   # compare with the committed files
 
 Output format
 -------------
@@ -16,6 +16,11 @@ KEY is one UTF-16 code unit (two in the line of 牙合); STROKES is 1 to 51 in d
 without a leading zero; READINGS is 1 to 20 code units: readings separated by commas,
 written only with the 54 characters of INVENTORY. A line is 9 to 28 code units long.
 The file has 20,960 lines; every run gives the same bytes.
+
+data/chartable-supplementary.txt has the same line format for the 70,004 ideographs above
+U+FFFF that Unihan gives a stroke count, in code-point order: KEY is the character's two
+UTF-16 code units, STROKES runs to 84, and READINGS is empty ("") where Unihan has no
+reading. Lookups of whole characters read it; the window never does.
 
 Where the lines come from
 -------------------------
@@ -71,7 +76,7 @@ import subprocess
 import sys
 import tempfile
 import unicodedata
-from collections import Counter
+from collections import Counter, namedtuple
 from pathlib import Path
 
 try:
@@ -83,11 +88,13 @@ except ImportError:  # pragma: no cover - depends on the interpreter
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 TABLE = DATA / "chartable.txt"
+SUPPLEMENTARY = DATA / "chartable-supplementary.txt"
 UNICODE_DIR = Path("/usr/share/unicode")
 UNICODE_VERSION = "15.0.0"
 
 READING_FIELDS = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
 CURATED = "curated"
+NONE = "no reading"
 LINE_COUNT = 20960
 BODY_FIRST, BODY_LAST = 9, 20634
 TAIL_FIRST, TAIL_LAST = 20635, 20823
@@ -103,6 +110,10 @@ TONE_MARKS = "\u0300\u0301\u0304\u030c"
 
 class GenError(Exception):
     pass
+
+
+# The text of both generated files.
+Tables = namedtuple("Tables", "main supplementary")
 
 
 # ---------------------------------------------------------------------------
@@ -339,6 +350,28 @@ def generate(unicode_dir):
         return ord(key), int(variant[2:], 16) if variant else ord(key)
 
     builder = Readings()
+
+    def strokes_of(cp, where):
+        strokes = irg.get(cp, {}).get("kTotalStrokes", "").split()
+        if not strokes:
+            raise GenError(f"U+{cp:04X} ({where}): no kTotalStrokes in Unihan")
+        return strokes[0]
+
+    def unihan_readings(key, strokes, readings_cp, stats):
+        """The readings field from Unihan, or None when the character has no reading."""
+        fields = readings_data.get(readings_cp, {})
+        field_name = next((f for f in READING_FIELDS if f in fields), None)
+        if not field_name:
+            return None
+        # Four quotation marks and two TABs besides key, strokes and readings.
+        room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
+        field, folded, capped = builder.build(raw_readings(field_name, fields[field_name]), room)
+        stats[field_name] += 1
+        stats["folded"] += folded
+        stats["capped"] += capped
+        stats["touched"] += folded or capped
+        return field
+
     stats = Counter()
     used_curated = set()
     lines = []
@@ -349,21 +382,10 @@ def generate(unicode_dir):
             stats["given"] += 1
         else:
             strokes_cp, readings_cp = sources(key)
-            strokes = irg.get(strokes_cp, {}).get("kTotalStrokes", "").split()
-            if not strokes:
-                raise GenError(f"U+{strokes_cp:04X} (line {line}): no kTotalStrokes in Unihan")
-            strokes = strokes[0]
-            fields = readings_data.get(readings_cp, {})
-            field_name = next((f for f in READING_FIELDS if f in fields), None)
-            # Four quotation marks and two TABs besides key, strokes and readings.
-            room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
-            if field_name:
-                field, folded, capped = builder.build(
-                    raw_readings(field_name, fields[field_name]), room)
-                stats[field_name] += 1
-                stats["folded"] += folded
-                stats["capped"] += capped
-                stats["touched"] += folded or capped
+            strokes = strokes_of(strokes_cp, f"line {line}")
+            field = unihan_readings(key, strokes, readings_cp, stats)
+            if field is not None:
+                pass
             elif key in curated:
                 field = curated[key]
                 used_curated.add(key)
@@ -379,25 +401,56 @@ def generate(unicode_dir):
     if unused:
         raise GenError("curated-readings.tsv holds keys that have a Unihan reading or no "
                        "line: " + ", ".join(f"U+{ord(k[0]):04X}" for k in unused))
-    return "".join(l + "\n" for l in lines), stats
+
+    # The characters above U+FFFF, in code-point order; the key is their surrogate pair.
+    supplementary_stats = Counter()
+    supplementary = []
+    for cp in sorted(c for c in irg if c > 0xFFFF and "kTotalStrokes" in irg[c]):
+        key = chr(cp)
+        variant = irg[cp].get("kCompatibilityVariant")
+        strokes = strokes_of(cp, "supplementary table")
+        field = unihan_readings(key, strokes, int(variant[2:], 16) if variant else cp,
+                                supplementary_stats)
+        if field is None:
+            field = ""
+            supplementary_stats[NONE] += 1
+        text = f'"{key}"\t{strokes}\t"{field}"'
+        check_supplementary_line(cp, strokes, field, text)
+        supplementary.append(text)
+
+    return (Tables("".join(l + "\n" for l in lines),
+                   "".join(l + "\n" for l in supplementary)),
+            stats, supplementary_stats)
+
+
+def check_supplementary_line(cp, strokes, field, text):
+    problems = line_problems(strokes, field, text, min_readings=0)
+    if problems:
+        raise GenError(f"supplementary U+{cp:04X}: " + "; ".join(problems))
 
 
 def check_line(line, key, strokes, field, text):
+    problems = line_problems(strokes, field, text, min_readings=1)
+    if any(ord(c) > 0xFFFF for c in key):
+        problems.append("key above U+FFFF")
+    if problems:
+        raise GenError(f"line {line} (U+{ord(key[0]):04X}): " + "; ".join(problems))
+
+
+def line_problems(strokes, field, text, min_readings):
     problems = []
-    if not re.fullmatch(r"[1-9][0-9]?", strokes) or not 1 <= int(strokes) <= 51:
+    # Unihan counts up to 84 strokes above U+FFFF (𱁬) and 52 in the BMP (䨻).
+    if not re.fullmatch(r"[1-9][0-9]?", strokes):
         problems.append(f"stroke count {strokes!r}")
-    if not 1 <= units(field) <= MAX_READINGS_UNITS:
+    if not min_readings <= units(field) <= MAX_READINGS_UNITS:
         problems.append(f"readings field of {units(field)} code units")
     outside = sorted(set(field) - INVENTORY)
     if outside:
         problems.append("readings outside the inventory: " + " ".join(
             f"U+{ord(c):04X}" for c in outside))
-    if not 9 <= units(text) <= MAX_LINE_UNITS:
+    if units(text) > MAX_LINE_UNITS:
         problems.append(f"line of {units(text)} code units")
-    if any(ord(c) > 0xFFFF for c in key):
-        problems.append("key above U+FFFF")
-    if problems:
-        raise GenError(f"line {line} (U+{ord(key[0]):04X}): " + "; ".join(problems))
+    return problems
 
 
 # ---------------------------------------------------------------------------
@@ -433,8 +486,8 @@ def describe_difference(old, new):
     return "\n".join(out)
 
 
-def summary(stats):
-    parts = [f"{stats[k]} {k}" for k in ("given",) + READING_FIELDS + (CURATED,)]
+def summary(stats, kinds):
+    parts = [f"{stats[k]} {k}" for k in kinds]
     return (f"rows: {', '.join(parts)}; of the Unihan rows {stats['folded']} folded, "
             f"{stats['capped']} capped, {stats['touched']} either")
 
@@ -442,35 +495,46 @@ def summary(stats):
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true",
-                        help="regenerate in memory and compare with the committed table")
+                        help="regenerate in memory and compare with the committed tables")
     parser.add_argument("--output", type=Path, default=TABLE,
-                        help="where to write (or, with --check, what to compare)")
+                        help="where the main table goes (or, with --check, what to compare)")
+    parser.add_argument("--supplementary-output", type=Path, default=SUPPLEMENTARY,
+                        help="the same for the table of the characters above U+FFFF")
     parser.add_argument("--unicode-dir", type=Path, default=UNICODE_DIR,
                         help="folder with Unihan_*.txt.bz2 (default: %(default)s)")
     args = parser.parse_args(argv)
     try:
-        text, stats = generate(args.unicode_dir)
+        tables, stats, supplementary_stats = generate(args.unicode_dir)
     except GenError as e:
         print(f"gen_chartable: {e}", file=sys.stderr)
         return 2
-    data = text.encode("utf-8")
+    outputs = [
+        (args.output, tables.main,
+         summary(stats, ("given",) + READING_FIELDS + (CURATED,))),
+        (args.supplementary_output, tables.supplementary,
+         summary(supplementary_stats, READING_FIELDS + (NONE,))),
+    ]
     if args.check:
-        try:
-            committed = args.output.read_bytes()
-        except OSError as e:
-            print(f"gen_chartable: cannot read {args.output}: {e}", file=sys.stderr)
-            return 2
-        if committed != data:
-            print(f"gen_chartable: {args.output} is not what the generator makes from "
-                  f"Unihan {UNICODE_VERSION} and data/:\n"
-                  + describe_difference(committed.decode("utf-8", "replace"), text)
-                  + "\nRegenerate it with /usr/bin/python3 tools/gen_chartable.py",
-                  file=sys.stderr)
-            return 1
-        print(f"gen_chartable: {args.output} is up to date ({summary(stats)})")
-        return 0
-    write_atomically(args.output, data)
-    print(f"gen_chartable: wrote {args.output} ({summary(stats)})")
+        outdated = 0
+        for path, text, counts in outputs:
+            try:
+                committed = path.read_bytes()
+            except OSError as e:
+                print(f"gen_chartable: cannot read {path}: {e}", file=sys.stderr)
+                return 2
+            if committed != text.encode("utf-8"):
+                print(f"gen_chartable: {path} is not what the generator makes from "
+                      f"Unihan {UNICODE_VERSION} and data/:\n"
+                      + describe_difference(committed.decode("utf-8", "replace"), text)
+                      + "\nRegenerate it with /usr/bin/python3 tools/gen_chartable.py",
+                      file=sys.stderr)
+                outdated += 1
+            else:
+                print(f"gen_chartable: {path} is up to date ({counts})")
+        return 1 if outdated else 0
+    for path, text, counts in outputs:
+        write_atomically(path, text.encode("utf-8"))
+        print(f"gen_chartable: wrote {path} ({counts})")
     return 0
 
 
