@@ -4,6 +4,8 @@
 #include "System.h"
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace vcl {
 
@@ -28,5 +30,31 @@ struct TFont {
   int Height = 0;
   TColor Color = clDefault;
 };
+
+// The faces that stand in, in order, where a face is not installed: for the
+// window's face (it ships with Windows, rarely elsewhere) CJK faces of the
+// same kind; for any other face none.
+std::vector<String> FontSubstitutes(const String& face);
+
+// The colours of the skin, read from its style sheet: one place for the
+// look, whether a backend applies the whole sheet or only its colours.
+struct TSkinColors {
+  TColor Window = clDefault;          // window and page background
+  TColor ButtonFace = clDefault;      // push buttons and tabs
+  TColor ButtonText = clDefault;
+  TColor ActiveTabFace = clDefault;   // the tab of the page shown
+  TColor ActiveTabText = clDefault;
+  TColor GroupFace = clDefault;       // inside a group box
+  TColor GroupText = clDefault;       // a group box's caption
+  TColor EditFace = clDefault;        // text boxes and the combo box
+  TColor EditText = clDefault;
+  TColor StatusFace = clDefault;
+  TColor StatusText = clDefault;
+  TColor SelectionFace = clDefault;
+  TColor SelectionText = clDefault;
+};
+// Reads the first colour given to each of these (selector, property) pairs;
+// a colour the sheet does not give stays clDefault.
+TSkinColors ParseSkinColors(std::string_view sheet);
 
 }  // namespace vcl

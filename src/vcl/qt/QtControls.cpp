@@ -13,17 +13,15 @@ namespace {
 
 constexpr const char* kControlProperty = "vclControl";
 
-// The window's face is rarely installed outside Windows; a CJK face of the
-// same kind stands in. The controls keep asking for the original face, so
-// the real one wins wherever it exists.
-void RegisterFontSubstitutes() {
-  static const bool registered = [] {
-    QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
-                               {QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
-                                QStringLiteral("Source Han Sans SC"), QStringLiteral("WenQuanYi Micro Hei")});
-    return true;
-  }();
-  (void)registered;
+// Where a face is not installed, its substitutes stand in (a Qt font
+// substitution). The controls keep asking for the original face, so the real
+// one wins wherever it exists.
+void RegisterFontSubstitutes(const String& face) {
+  const QString name = qt::ToQString(face);
+  if (!QFont::substitutes(name).isEmpty()) return;
+  QStringList substitutes;
+  for (const String& substitute : FontSubstitutes(face)) substitutes << qt::ToQString(substitute);
+  if (!substitutes.isEmpty()) QFont::insertSubstitutions(name, substitutes);
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ TControl* ControlOf(const QWidget* widget) {
 }
 
 void ApplyFont(QWidget* widget, const TFont& font) {
-  RegisterFontSubstitutes();
+  RegisterFontSubstitutes(font.Name);
   QFont f = widget->font();
   f.setFamilies({ToQString(font.Name)});
   if (font.Height < 0) f.setPixelSize(-font.Height);
