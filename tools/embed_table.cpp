@@ -6,7 +6,7 @@
 // UTF-16 code units plus the offset of every line. Lines are kept
 // exactly as stored; the table's own format is checked by the tests, not here.
 // Invalid UTF-8 stops the build with the line number.
-#include <unicode/ustring.h>
+#include "Utf.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,18 +22,6 @@ namespace {
 int fail(const std::string& message) {
   std::cerr << "embed_table: " << message << '\n';
   return 1;
-}
-
-bool toUtf16(const std::string& utf8, std::u16string& out) {
-  UErrorCode status = U_ZERO_ERROR;
-  int32_t length = 0;
-  u_strFromUTF8(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-  if (status != U_BUFFER_OVERFLOW_ERROR && U_FAILURE(status)) return false;
-  out.resize(static_cast<std::size_t>(length));
-  status = U_ZERO_ERROR;
-  u_strFromUTF8(reinterpret_cast<UChar*>(out.data()), length, nullptr, utf8.data(),
-                static_cast<int32_t>(utf8.size()), &status);
-  return U_SUCCESS(status);
 }
 
 }  // namespace
@@ -57,7 +45,7 @@ int main(int argc, char** argv) {
     if (raw.find('\r') != std::string::npos)
       return fail("line " + std::to_string(lineNumber) + " holds a CR; the table uses LF line ends");
     std::u16string line;
-    if (!toUtf16(raw, line)) return fail("line " + std::to_string(lineNumber) + " is not valid UTF-8");
+    if (quorravel::DecodeUtf8(raw, false, line).invalid) return fail("line " + std::to_string(lineNumber) + " is not valid UTF-8");
     text += line;
     starts.push_back(static_cast<std::uint32_t>(text.size()));
     pos = end + 1;

@@ -12,15 +12,17 @@ UTF-8, no byte-order mark, one table line per LF-terminated line:
 
     "KEY"<TAB>STROKES<TAB>"READINGS"
 
-KEY is one UTF-16 code unit (two in the line of 牙合); STROKES is 1 to 51 in decimal
-without a leading zero; READINGS is 1 to 20 code units: readings separated by commas,
-written only with the 54 characters of INVENTORY. A line is 9 to 28 code units long.
-The file has 20,960 lines; every run gives the same bytes.
+data/chartable.txt, 28,098 lines: KEY is one UTF-16 code unit (two in the line of 牙合);
+STROKES is a decimal number without a leading zero (1 to 51 in lines 1 to 20,960; 52 for
+䨻 after them); READINGS is up to 20 code units: readings separated by commas, written
+only with the 54 characters of INVENTORY. It is empty ("") only after line 20,960, where
+Unihan gives a character no reading; such a line may be 8 code units long, every other
+line 9 to 28.
 
-data/chartable-supplementary.txt has the same line format for the 70,004 ideographs above
-U+FFFF that Unihan gives a stroke count, in code-point order: KEY is the character's two
-UTF-16 code units, STROKES runs to 84, and READINGS is empty ("") where Unihan has no
-reading. Lookups of whole characters read it; the window never does.
+data/chartable-supplementary.txt, 70,004 lines: every ideograph above U+FFFF that Unihan
+gives a stroke count, in code-point order, in the same format; KEY is the character's
+two UTF-16 code units, STROKES runs to 84. Lookups of whole characters read it; the
+window never does. Every run gives the same bytes for both files.
 
 Where the lines come from
 -------------------------
@@ -28,13 +30,14 @@ Inputs: the Unihan files and EquivalentUnifiedIdeograph.txt of Debian's unicode-
 (/usr/share/unicode, Unicode 15.0.0; any other version is refused), glibc's iconv for
 the GB18030 decoding of the private-use keys, and these curated files in data/:
 
-    given-rows.tsv          rows stored exactly as given, at their line
+    given-rows.tsv          rows stored exactly as given, at their line (two mended)
     placed-keys.tsv         keys that stand at a fixed line, values from Unihan
     tail-keys.txt           the keys of lines 20,635 to 20,823, in their fixed order
     appended-keys.txt       the 137 code points appended after line 20,823
-    curated-readings.tsv    a reading, with its source, for each key Unihan gives none
+    curated-readings.tsv    a reading, with its source, for each key of lines 1 to
+                            20,960 that Unihan gives none
 
-Order of the lines:
+Order of the lines of data/chartable.txt:
   * lines 1 to 8 (the lead-in) are given rows;
   * lines 9 to 20,634 (the body) hold every code point of U+4E00..U+9FA5 that is neither
     in the lead-in, the tail nor appended-keys.txt. Given and placed rows stand at their
@@ -42,30 +45,44 @@ Order of the lines:
     value's radical number, then its simplified-radical mark (none first), then the
     residual strokes, then the code point;
   * lines 20,635 to 20,823 (the tail) hold tail-keys.txt in its order;
-  * lines 20,824 to 20,960 hold appended-keys.txt in code-point order.
+  * lines 20,824 to 20,960 hold appended-keys.txt in code-point order;
+  * lines 20,961 to 28,098 hold, in code-point order, every other code point of the BMP
+    that Unihan gives a kTotalStrokes value: CJK Extension A, U+9FA6..U+9FFF and the
+    compatibility ideographs.
 
 Values of a row that is not given:
   * Source character: the key itself for a unified ideograph. A private-use key U+E815+i
     stands for GBK code FE50+i (FE7F skipped), which glibc decodes from GB18030 to its
     standard character; a CJK radical form among those is replaced by its equivalent
-    unified ideograph (EquivalentUnifiedIdeograph.txt). A compatibility key with a
+    unified ideograph (EquivalentUnifiedIdeograph.txt). A compatibility ideograph with a
     kCompatibilityVariant takes its readings from that unified ideograph.
-  * Stroke count: the first kTotalStrokes value of the key (compatibility keys carry
+  * Stroke count: the first kTotalStrokes value of the key (compatibility ideographs carry
     their own) or of its source character.
-  * Readings: all readings of the first of these fields that the source character has:
-    kTGHZ2013, kXHC1983, kHanyuPinyin, kMandarin (the two dictionaries of the modern
-    standard language first, then the historical Hanyu Da Zidian, then Unihan's customary
-    reading; the dictionary locations before the colon are dropped). A key without any of them takes its reading
-    from curated-readings.tsv, and only then.
+  * Readings, by the first of these rules that gives any; the counts printed after each
+    run name the rule of every row:
+      "kTGHZ2013+kXHC1983"  the source character has a reading in either dictionary of
+                            the modern standard language: kTGHZ2013's readings, then
+                            those of kXHC1983 that are new;
+      "simplified form"     it has neither, and it is the one traditional or variant form
+                            of its simplified form (its kSimplifiedVariant is a single
+                            character whose kTraditionalVariant, leaving out that character
+                            itself, is the source character alone): the simplified form's
+                            readings by the rule above, when it has any. The forms of
+                            one-to-many pairs (乾 幹 / 干, 發 髮 / 发) keep their own;
+      "kHanyuPinyin"        the historical Hanyu Da Zidian;
+      "kMandarin"           Unihan's customary reading;
+      "curated"             curated-readings.tsv, for a key of lines 1 to 20,960 only;
+      "no reading"          an empty readings field, for the other keys.
+    The dictionary locations before the colon are dropped.
   * Folding into the inventory: a toneless a becomes ɑ (U+0251); ê, with or without a
     tone, becomes e with that tone; a tone mark on m or n is dropped (ḿ, m̀, ń, ň, ǹ...);
     duplicates after folding are dropped, the first one kept.
-  * Capping: readings are taken in the field's own order while the readings field stays
+  * Capping: readings are taken in the rule's order while the readings field stays
     within 20 code units and the line within 28; a reading that does not fit is left out.
   * Sorting: the readings of a line are sorted by the Unicode collation (ICU root):
     base letters first, then tone marks, none < acute < grave < caron < macron;
     "á,à,ǎ,ā,ɑ", "hé,hè,hú,huo,huó,huò".
-Given rows are never folded, capped or sorted.
+Given rows ("given") are never folded, capped or sorted.
 """
 
 import argparse
@@ -92,10 +109,17 @@ SUPPLEMENTARY = DATA / "chartable-supplementary.txt"
 UNICODE_DIR = Path("/usr/share/unicode")
 UNICODE_VERSION = "15.0.0"
 
-READING_FIELDS = ("kTGHZ2013", "kXHC1983", "kHanyuPinyin", "kMandarin")
-CURATED = "curated"
-NONE = "no reading"
-LINE_COUNT = 20960
+# The two dictionaries of the modern standard language, then the historical Hanyu Da
+# Zidian and Unihan's customary reading.
+MODERN_FIELDS = ("kTGHZ2013", "kXHC1983")
+OLDER_FIELDS = ("kHanyuPinyin", "kMandarin")
+READING_FIELDS = MODERN_FIELDS + OLDER_FIELDS
+# The rule that gave a row its readings, as the counts name it.
+GIVEN, MODERN, SIMPLIFIED = "given", "kTGHZ2013+kXHC1983", "simplified form"
+CURATED, NONE = "curated", "no reading"
+RULES = (GIVEN, MODERN, SIMPLIFIED) + OLDER_FIELDS + (CURATED, NONE)
+# Lines 1 to 20,960 keep their keys and order; every other ideograph of the BMP follows.
+FIXED_LAST = 20960
 BODY_FIRST, BODY_LAST = 9, 20634
 TAIL_FIRST, TAIL_LAST = 20635, 20823
 MAX_READINGS_UNITS, MAX_LINE_UNITS = 20, 28
@@ -292,7 +316,7 @@ def layout(given, placed, tail, appended, rs_order):
     """The key of every line, lines counted from 1 (index 0 unused)."""
     if len(tail) != TAIL_LAST - TAIL_FIRST + 1:
         raise GenError(f"tail-keys.txt holds {len(tail)} keys, not {TAIL_LAST - TAIL_FIRST + 1}")
-    keys = [None] * (LINE_COUNT + 1)
+    keys = [None] * (FIXED_LAST + 1)
     for line, key in list(placed.items()) + [(l, k) for l, (k, _, _) in given.items()]:
         if keys[line] not in (None, key):
             raise GenError(f"line {line} is given two keys: {keys[line]} and {key}")
@@ -302,8 +326,8 @@ def layout(given, placed, tail, appended, rs_order):
         if keys[line] not in (None, key):
             raise GenError(f"line {line}: tail-keys.txt says {key}, another file {keys[line]}")
         keys[line] = key
-    if len(appended) != LINE_COUNT - TAIL_LAST:
-        raise GenError(f"appended-keys.txt holds {len(appended)} keys, not {LINE_COUNT - TAIL_LAST}")
+    if len(appended) != FIXED_LAST - TAIL_LAST:
+        raise GenError(f"appended-keys.txt holds {len(appended)} keys, not {FIXED_LAST - TAIL_LAST}")
     for i, key in enumerate(sorted(appended)):
         keys[TAIL_LAST + 1 + i] = key
     if any(keys[line] is None for line in range(1, BODY_FIRST)):
@@ -323,10 +347,11 @@ def layout(given, placed, tail, appended, rs_order):
 
 
 def generate(unicode_dir):
-    """Returns (table text, statistics)."""
+    """Returns (Tables, statistics of the main table, statistics of the supplementary)."""
     irg = read_unihan(unicode_dir, "IRGSources",
                       {"kTotalStrokes", "kRSUnicode", "kCompatibilityVariant"})
     readings_data = read_unihan(unicode_dir, "Readings", set(READING_FIELDS))
+    variants = read_unihan(unicode_dir, "Variants", {"kSimplifiedVariant", "kTraditionalVariant"})
     equivalent = read_equivalent_unified(unicode_dir)
     given, placed, tail, appended, curated = load_curated()
 
@@ -339,17 +364,19 @@ def generate(unicode_dir):
 
     keys = layout(given, placed, tail, appended, rs_order)
     private = private_use_sources([k for k in keys[1:] if "\ue000" <= k <= "\uf8ff"])
+    # Every other ideograph of the BMP with a stroke count, in code-point order.
+    fixed = set(keys)
+    keys += [chr(cp) for cp in sorted(irg) if cp <= 0xFFFF and "kTotalStrokes" in irg[cp]
+             and chr(cp) not in fixed]
 
-    def sources(key):
+    def sources(cp):
         """The code points whose stroke count and whose readings the key takes."""
-        if key in private:
-            cp = ord(private[key])
-            cp = equivalent.get(cp, cp)
-            return cp, cp
-        variant = irg.get(ord(key), {}).get("kCompatibilityVariant")
-        return ord(key), int(variant[2:], 16) if variant else ord(key)
-
-    builder = Readings()
+        if chr(cp) in private:
+            source = ord(private[chr(cp)])
+            source = equivalent.get(source, source)
+            return source, source
+        variant = irg.get(cp, {}).get("kCompatibilityVariant")
+        return cp, int(variant[2:], 16) if variant else cp
 
     def strokes_of(cp, where):
         strokes = irg.get(cp, {}).get("kTotalStrokes", "").split()
@@ -357,42 +384,71 @@ def generate(unicode_dir):
             raise GenError(f"U+{cp:04X} ({where}): no kTotalStrokes in Unihan")
         return strokes[0]
 
-    def unihan_readings(key, strokes, readings_cp, stats):
-        """The readings field from Unihan, or None when the character has no reading."""
-        fields = readings_data.get(readings_cp, {})
-        field_name = next((f for f in READING_FIELDS if f in fields), None)
-        if not field_name:
+    def modern_readings(cp):
+        """kTGHZ2013's readings, then kXHC1983's (duplicates go when folding)."""
+        fields = readings_data.get(cp, {})
+        return [r for f in MODERN_FIELDS if f in fields for r in raw_readings(f, fields[f])]
+
+    def one_to_one_simplified(cp):
+        """The simplified form of a traditional or variant form that is its only one.
+        A simplified form may list itself among its traditional forms (没: 沒 没): it is
+        then written unchanged in traditional text too, which makes no second form."""
+        simplified = variants.get(cp, {}).get("kSimplifiedVariant", "").split()
+        if len(simplified) != 1 or int(simplified[0][2:], 16) == cp:
             return None
+        target = int(simplified[0][2:], 16)
+        traditional = {int(v[2:], 16)
+                       for v in variants.get(target, {}).get("kTraditionalVariant", "").split()}
+        return target if traditional - {target} == {cp} else None
+
+    def unihan_readings(cp):
+        """(rule, readings in source order) of a source character; (NONE, []) when
+        Unihan gives it no reading."""
+        modern = modern_readings(cp)
+        if modern:
+            return MODERN, modern
+        simplified = one_to_one_simplified(cp)
+        if simplified is not None and modern_readings(simplified):
+            return SIMPLIFIED, modern_readings(simplified)
+        fields = readings_data.get(cp, {})
+        for name in OLDER_FIELDS:
+            if name in fields:
+                return name, raw_readings(name, fields[name])
+        return NONE, []
+
+    builder = Readings()
+
+    def row(cp, key, where, stats):
+        """(strokes, readings field, rule) of a row that is not given."""
+        strokes_cp, readings_cp = sources(cp)
+        strokes = strokes_of(strokes_cp, where)
+        rule, readings = unihan_readings(readings_cp)
+        if rule == NONE:
+            return strokes, "", NONE
         # Four quotation marks and two TABs besides key, strokes and readings.
         room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
-        field, folded, capped = builder.build(raw_readings(field_name, fields[field_name]), room)
-        stats[field_name] += 1
+        field, folded, capped = builder.build(readings, room)
         stats["folded"] += folded
         stats["capped"] += capped
         stats["touched"] += folded or capped
-        return field
+        return strokes, field, rule
 
     stats = Counter()
     used_curated = set()
     lines = []
-    for line in range(1, LINE_COUNT + 1):
-        key = keys[line]
+    for line, key in enumerate(keys[1:], 1):
         if line in given:
             _, strokes, field = given[line]
-            stats["given"] += 1
+            rule = GIVEN
         else:
-            strokes_cp, readings_cp = sources(key)
-            strokes = strokes_of(strokes_cp, f"line {line}")
-            field = unihan_readings(key, strokes, readings_cp, stats)
-            if field is not None:
-                pass
-            elif key in curated:
-                field = curated[key]
+            strokes, field, rule = row(ord(key), key, f"line {line}", stats)
+            if rule == NONE and key in curated:
+                field, rule = curated[key], CURATED
                 used_curated.add(key)
-                stats[CURATED] += 1
-            else:
+            elif rule == NONE and line <= FIXED_LAST:
                 raise GenError(f"U+{ord(key):04X} (line {line}) has no reading in Unihan; "
                                "add one to data/curated-readings.tsv with its source")
+        stats[rule] += 1
         text = f'"{key}"\t{strokes}\t"{field}"'
         check_line(line, key, strokes, field, text)
         lines.append(text)
@@ -407,13 +463,8 @@ def generate(unicode_dir):
     supplementary = []
     for cp in sorted(c for c in irg if c > 0xFFFF and "kTotalStrokes" in irg[c]):
         key = chr(cp)
-        variant = irg[cp].get("kCompatibilityVariant")
-        strokes = strokes_of(cp, "supplementary table")
-        field = unihan_readings(key, strokes, int(variant[2:], 16) if variant else cp,
-                                supplementary_stats)
-        if field is None:
-            field = ""
-            supplementary_stats[NONE] += 1
+        strokes, field, rule = row(cp, key, "supplementary table", supplementary_stats)
+        supplementary_stats[rule] += 1
         text = f'"{key}"\t{strokes}\t"{field}"'
         check_supplementary_line(cp, strokes, field, text)
         supplementary.append(text)
@@ -430,7 +481,8 @@ def check_supplementary_line(cp, strokes, field, text):
 
 
 def check_line(line, key, strokes, field, text):
-    problems = line_problems(strokes, field, text, min_readings=1)
+    # Only the lines after the fixed ones may have an empty readings field.
+    problems = line_problems(strokes, field, text, min_readings=int(line <= FIXED_LAST))
     if any(ord(c) > 0xFFFF for c in key):
         problems.append("key above U+FFFF")
     if problems:
@@ -510,9 +562,9 @@ def main(argv=None):
         return 2
     outputs = [
         (args.output, tables.main,
-         summary(stats, ("given",) + READING_FIELDS + (CURATED,))),
+         summary(stats, RULES)),
         (args.supplementary_output, tables.supplementary,
-         summary(supplementary_stats, READING_FIELDS + (NONE,))),
+         summary(supplementary_stats, (MODERN, SIMPLIFIED) + OLDER_FIELDS + (NONE,))),
     ]
     if args.check:
         outdated = 0

@@ -1,12 +1,11 @@
 #include "CharLookup.h"
 
 #include "Unit_Sorvek_Function.h"
-
-#include <unicode/uchar.h>
-#include <unicode/utf16.h>
+#include "Utf.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -28,7 +27,12 @@ bool EqualAsciiUpper(std::u16string_view a, std::u16string_view b) noexcept {
   return true;
 }
 
-// What each one-unit query yields when no line matches, from ICU's properties.
+struct CodePointRange {
+  char32_t first, last;
+};
+#include "InvisibleRanges.inc"
+
+// What each one-unit query yields when no line matches.
 std::vector<std::uint32_t> NotFoundEntries(std::uint32_t quoted, std::uint32_t empty) {
   std::vector<std::uint32_t> entries(0x10000);
   for (char32_t c = 0; c < 0x10000; ++c) entries[c] = IsVisibleCodePoint(c) ? quoted : empty;
@@ -56,29 +60,19 @@ std::optional<std::u16string_view> KeyOf(std::u16string_view line) noexcept {
 }
 
 bool IsVisibleCodePoint(char32_t codePoint) noexcept {
-  const auto c = static_cast<UChar32>(codePoint);
   if (codePoint > 0x10FFFF) return false;
-  switch (u_charType(c)) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_SPACE_SEPARATOR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-      return false;
-    default:
-      break;
-  }
-  return !u_isUWhiteSpace(c) && !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
-         !u_hasBinaryProperty(c, UCHAR_NONCHARACTER_CODE_POINT);
+  // The last range that starts at or before the code point.
+  const auto after = std::upper_bound(std::begin(kInvisibleRanges), std::end(kInvisibleRanges), codePoint,
+                                      [](char32_t c, const CodePointRange& range) { return c < range.first; });
+  return after == std::begin(kInvisibleRanges) || codePoint > std::prev(after)->last;
 }
+
+std::string_view VisibilityUnicodeVersion() noexcept { return kInvisibleRangesUnicodeVersion; }
 
 std::u16string NotFoundText(std::u16string_view query) {
   if (query.empty()) return {};
   for (std::size_t i = 0; i < query.size();) {
-    char32_t c;
-    U16_NEXT(query.data(), i, query.size(), c);  // a lone surrogate comes back as itself
-    if (!IsVisibleCodePoint(c)) return {};
+    if (!IsVisibleCodePoint(NextCodePoint(query, i))) return {};  // a lone surrogate is invisible
   }
   std::u16string text;
   text.reserve(query.size() + 2);

@@ -53,7 +53,10 @@ std::optional<std::u16string_view> KeyOf(std::u16string_view line) noexcept;
 // surrogate code point and not a noncharacter. Unassigned code points count
 // as visible: a character newer than our Unicode data is still shown as
 // pasted, and the answer does not change when that data is updated.
+// The properties come from a table generated from the Unicode Character
+// Database (tools/gen_invisible_ranges.py), of this version.
 bool IsVisibleCodePoint(char32_t codePoint) noexcept;
+std::string_view VisibilityUnicodeVersion() noexcept;
 
 // What the lookup yields when no line matches: the query between quotation
 // marks when it is not empty and every character in it is visible (a lone

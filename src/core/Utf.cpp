@@ -1,34 +1,36 @@
 #include "Utf.h"
 
-#include <unicode/ustring.h>
-
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 
 namespace quorravel {
-namespace {
-
-std::int32_t Length32(std::size_t size) {
-  if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-    throw std::length_error("text too long to convert");
-  return static_cast<std::int32_t>(size);
-}
-
-}  // namespace
 
 void AppendUtf8(std::u16string_view text, std::string& out) {
   const std::size_t start = out.size();
   out.resize(start + text.size() * 3);  // at most three bytes per UTF-16 unit
-  std::int32_t written = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8WithSub(out.data() + start, Length32(out.size() - start), &written,
-                     reinterpret_cast<const UChar*>(text.data()), Length32(text.size()), 0xFFFD, nullptr, &status);
-  if (U_FAILURE(status)) {
-    out.resize(start);
-    throw std::runtime_error(std::string("UTF-8 conversion failed: ") + u_errorName(status));
+  char* p = out.data() + start;
+  for (std::size_t i = 0; i < text.size();) {
+    const char16_t unit = text[i];
+    if (unit < 0x80) {
+      *p++ = static_cast<char>(unit);
+      ++i;
+      continue;
+    }
+    char32_t c = NextCodePoint(text, i);
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a lone surrogate
+    if (c < 0x800) {
+      *p++ = static_cast<char>(0xC0 | (c >> 6));
+    } else if (c < 0x10000) {
+      *p++ = static_cast<char>(0xE0 | (c >> 12));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    } else {
+      *p++ = static_cast<char>(0xF0 | (c >> 18));
+      *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    }
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
   }
-  out.resize(start + static_cast<std::size_t>(written));
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string ToUtf8(std::u16string_view text) {
@@ -37,14 +39,65 @@ std::string ToUtf8(std::u16string_view text) {
   return utf8;
 }
 
+Utf8Decoded DecodeUtf8(std::string_view text, bool moreMayFollow, std::u16string& out) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const std::size_t n = text.size();
+  // Never more units than bytes: decode into place, then trim.
+  const std::size_t start = out.size();
+  out.resize(start + n);
+  char16_t* p = out.data() + start;
+  const auto finish = [&](Utf8Decoded result) {
+    out.resize(static_cast<std::size_t>(p - out.data()));
+    return result;
+  };
+  std::size_t i = 0;
+  while (i < n) {
+    const std::uint8_t lead = bytes[i];
+    if (lead < 0x80) {
+      *p++ = lead;
+      ++i;
+      continue;
+    }
+    // Trailing bytes the lead needs, and the range its first trailing byte
+    // must lie in (Table 3-7 of the Unicode Standard: no overlong forms, no
+    // surrogates, nothing above U+10FFFF).
+    int trail;
+    std::uint8_t low = 0x80, high = 0xBF;
+    char32_t c;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      trail = 1, c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      trail = 2, c = lead & 0x0F;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      trail = 3, c = lead & 0x07;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return finish({i, true, i + 1});
+    }
+    std::size_t j = i + 1;
+    for (; trail > 0; --trail, ++j) {
+      if (j == n) return finish(moreMayFollow ? Utf8Decoded{i, false, 0} : Utf8Decoded{i, true, j});
+      if (bytes[j] < low || bytes[j] > high) return finish({i, true, j});
+      c = (c << 6) | (bytes[j] & 0x3F);
+      low = 0x80, high = 0xBF;
+    }
+    if (c < 0x10000) {
+      *p++ = static_cast<char16_t>(c);
+    } else {
+      *p++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      *p++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+    }
+    i = j;
+  }
+  return finish({n, false, 0});
+}
+
 std::u16string FromUtf8(std::string_view utf8) {
-  std::u16string text(utf8.size(), u'\0');  // never more units than bytes
-  std::int32_t length = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strFromUTF8(reinterpret_cast<UChar*>(text.data()), Length32(text.size()), &length, utf8.data(),
-                Length32(utf8.size()), &status);
-  if (U_FAILURE(status)) throw std::invalid_argument("not well-formed UTF-8");
-  text.resize(static_cast<std::size_t>(length));
+  std::u16string text;
+  if (DecodeUtf8(utf8, false, text).invalid) throw std::invalid_argument("not well-formed UTF-8");
   return text;
 }
 

@@ -350,10 +350,11 @@ void WindowTest::memoDbHoldsTheTable() {
   for (int i = 0; i < lines->Count(); ++i) {
     if (lines->Strings(i).View() != table.line(static_cast<std::size_t>(i))) QFAIL(qPrintable(QString::number(i)));
   }
-  // The completed table, with lines 1 and 20,823 as stored.
-  QCOMPARE(lines->Count(), 20960);
+  // The whole table: lines 1 and 20,823 as stored, then the rest of the BMP up to U+FAD9.
+  QCOMPARE(lines->Count(), 28098);
   QCOMPARE(Q(lines->Strings(0)), QStringLiteral("\"卝\"\t4\t\"guàn\""));
   QCOMPARE(Q(lines->Strings(20822)), QStringLiteral("\"奋\"\t8\t\"fèn\""));
+  QCOMPARE(Q(lines->Strings(28097)), QStringLiteral("\"\uFAD9\"\t18\t\"páng\""));  // 龎, U+FAD9
   QVERIFY(Widget(form.Memo_DB)->isHidden() && !form.Memo_DB->Visible());
   QCOMPARE(Widget<QPlainTextEdit>(form.Memo_DB)->toPlainText(), QString());  // kept apart, never drawn
 }

@@ -266,7 +266,7 @@ TEST(CharLookup, EveryKeyOfTheBuiltinTableYieldsItsOwnLine) {
 // The built-in table, whose fixed positions the cases below name.
 const CharTable* FullTable() {
   const CharTable& table = BuiltinCharTable();
-  EXPECT_EQ(table.lineCount(), 20960u);
+  EXPECT_EQ(table.lineCount(), 28098u);
   return &table;
 }
 

@@ -56,7 +56,7 @@ QWidget* makeStatusBar(QWidget* parent)
 {
     auto* bar = new QStatusBar(parent);
     bar->setSizeGripEnabled(false);
-    bar->addWidget(new QLabel(QStringLiteral("当前数据库版本:1.0.20131129.20960")), 1);
+    bar->addWidget(new QLabel(QStringLiteral("当前数据库版本:1.0.20131129.28098")), 1);
     return bar;
 }
 

@@ -19,7 +19,8 @@
 namespace quorravel {
 namespace {
 
-constexpr std::size_t kLineCount = 20960;
+constexpr std::size_t kLineCount = 28098;
+constexpr std::size_t kFixedLines = 20960;  // lines whose keys and order never change
 constexpr std::size_t kFirstAppendedLine = 20824;  // lines count from 1
 constexpr std::size_t kFirstTailLine = 20635;
 constexpr std::u16string_view kPairKey = u"牙合";
@@ -31,10 +32,10 @@ struct Fields {
 };
 
 // Splits "KEY"<TAB>STROKES<TAB>"READINGS"; nullopt when the line breaks that format
-// (stroke count with a leading zero or out of 1..51, key of other than 1 or 2 units,
-// readings field empty, longer than 20 units or holding a quotation mark).
+// (stroke count with a leading zero or of more than two digits, key of other than 1 or
+// 2 units, readings field longer than 20 units or holding a quotation mark).
 std::optional<Fields> Split(std::u16string_view line) {
-  if (line.size() < 9 || line.front() != u'"' || line.back() != u'"') return std::nullopt;
+  if (line.size() < 8 || line.front() != u'"' || line.back() != u'"') return std::nullopt;
   const std::size_t keyEnd = line.find(u'"', 1);
   if (keyEnd == std::u16string_view::npos || keyEnd < 2 || keyEnd > 3) return std::nullopt;
   Fields f;
@@ -49,11 +50,10 @@ std::optional<Fields> Split(std::u16string_view line) {
     if (d < u'0' || d > u'9') return std::nullopt;
     f.strokes = f.strokes * 10 + (d - u'0');
   }
-  if (f.strokes > 51) return std::nullopt;
   pos = strokesEnd + 1;
   if (pos + 2 > line.size() || line[pos] != u'"') return std::nullopt;
   f.readings = line.substr(pos + 1, line.size() - pos - 2);
-  if (f.readings.empty() || f.readings.size() > 20 ||
+  if (f.readings.size() > 20 ||
       f.readings.find(u'"') != std::u16string_view::npos)
     return std::nullopt;
   return f;
@@ -89,9 +89,12 @@ TEST(TableData, EveryLineHasTheStoredFormat) {
     const std::u16string_view line = table.line(i);
     const auto fields = Split(line);
     std::string problem;
+    const bool fixed = i < kFixedLines;
     if (!fields) {
       problem = "breaks the line format";
-    } else if (line.size() > 28) {
+    } else if (fixed && (fields->strokes > 51 || fields->readings.empty())) {
+      problem = "has more than 51 strokes or no readings in the fixed lines";
+    } else if (line.size() > 28 || (line.size() < 9 && !fields->readings.empty())) {
       problem = "is longer than 28 code units";
     } else if (fields->key.size() == 2 && fields->key != kPairKey) {
       problem = "has a two-unit key other than 牙合";
@@ -117,7 +120,7 @@ TEST(TableData, KeysAreUniqueAndComeFromTheThreeBlocks) {
   const CharTable& table = BuiltinCharTable();
   ASSERT_EQ(table.lineCount(), kLineCount);
   std::map<std::u16string_view, std::size_t> lineOfKey;  // line numbers from 1
-  for (std::size_t n = 1; n <= kLineCount; ++n) {
+  for (std::size_t n = 1; n <= kFixedLines; ++n) {
     const std::u16string_view key = KeyAt(n);
     ASSERT_FALSE(key.empty()) << "line " << n;
     EXPECT_TRUE(lineOfKey.emplace(key, n).second) << "key of line " << n << " stands twice";
@@ -137,7 +140,7 @@ TEST(TableData, KeysAreUniqueAndComeFromTheThreeBlocks) {
   for (const char16_t c : {0xF92C, 0xF979, 0xF995, 0xF9E7, 0xF9F1, 0xFA0C, 0xFA0D, 0xFA0F,
                            0xFA13, 0xFA14, 0xFA18, 0xFA1F, 0xFA20, 0xFA24, 0xFA27, 0xFA29})
     expected.insert(c);
-  ASSERT_EQ(expected.size() + 1, kLineCount);
+  ASSERT_EQ(expected.size() + 1, kFixedLines);
   std::set<char16_t> found;
   for (const auto& [key, line] : lineOfKey)
     if (key.size() == 1) found.insert(key[0]);
@@ -148,6 +151,21 @@ TEST(TableData, KeysAreUniqueAndComeFromTheThreeBlocks) {
   EXPECT_EQ(lineOfKey[kPairKey], 20818u);
   EXPECT_LT(lineOfKey[u"合"], lineOfKey[kPairKey]);
   EXPECT_LT(lineOfKey[u"牙"], lineOfKey[kPairKey]);
+
+  // After them, in code-point order, every other ideograph of the BMP that Unihan
+  // gives a stroke count: all of CJK Extension A, U+9FA6..U+9FFF and the
+  // compatibility ideographs that have no line yet.
+  std::vector<char16_t> appended;
+  const std::pair<char16_t, char16_t> blocks[] = {
+      {0x3400, 0x4DBF}, {0x9FA6, 0x9FFF}, {0xF900, 0xFA6D}, {0xFA70, 0xFAD9}};
+  for (const auto [from, to] : blocks)
+    for (char32_t c = from; c <= to; ++c)
+      if (!expected.count(static_cast<char16_t>(c))) appended.push_back(static_cast<char16_t>(c));
+  ASSERT_EQ(appended.size(), 6592u + 90u + 456u);
+  ASSERT_EQ(kFixedLines + appended.size(), kLineCount);
+  for (std::size_t i = 0; i < appended.size(); ++i)
+    ASSERT_EQ(KeyAt(kFixedLines + 1 + i), std::u16string_view(&appended[i], 1))
+        << "line " << kFixedLines + 1 + i;
 }
 
 struct GivenRow {
@@ -157,7 +175,8 @@ struct GivenRow {
   std::u16string_view readings;
 };
 
-// The rows the table holds word for word, at their lines.
+// The rows the table holds word for word, at their lines. Two had a wrong tone and
+// are mended: 厄 and 呃 read è in both dictionaries of the modern standard language.
 constexpr GivenRow kGivenRows[] = {
     {1, u"卝", 4, u"guàn"},
     {2, u"羋", 8, u"mǐ"},
@@ -198,14 +217,14 @@ constexpr GivenRow kGivenRows[] = {
     {118, u"乯", 6, u"o,lo"},
     {131, u"乚", 1, u"háo"},
     {142, u"丶", 1, u"zhǔ"},
-    {268, u"厄", 4, u"ě"},
+    {268, u"厄", 4, u"è"},  // mended from "ě"
     {279, u"厑", 7, u"ɑ,e,si"},
     {652, u"郎", 8, u"láng"},
     {1100, u"仒", 4, u"e,o"},
     {1445, u"膀", 14, u"bàng,bǎng,páng,pāng"},
     {3911, u"廤", 15, u"kɑo,x"},
     {4098, u"合", 6, u"gě,hé"},
-    {4132, u"呃", 7, u"e,ě"},
+    {4132, u"呃", 7, u"e,è"},  // mended from "e,ě"
     {4146, u"呒", 7, u"m"},
     {4202, u"和", 8, u"hé,hè,hú,huo,huó,huò"},
     {4322, u"啊", 10, u"á,à,ǎ,ā,ɑ"},
@@ -299,14 +318,15 @@ TEST(TableData, LostCodePointsAreAppendedInCodePointOrder) {
     0x9CBC, 0x9EC2, 0x9EFA, 0x9F16, 0x9F22,
   };
   ASSERT_EQ(std::size(appended), 137u);
-  ASSERT_EQ(kFirstAppendedLine - 1 + std::size(appended), kLineCount);
+  ASSERT_EQ(kFirstAppendedLine - 1 + std::size(appended), kFixedLines);
   for (std::size_t i = 0; i < std::size(appended); ++i)
     EXPECT_EQ(KeyAt(kFirstAppendedLine + i), std::u16string_view(&appended[i], 1))
         << "line " << kFirstAppendedLine + i;
 }
 
 // Lines whose values the generator takes from Unihan 15.0 (readings folded and
-// sorted by its rules) or from the curated readings; looked up by key.
+// sorted by its rules) or from the curated readings; looked up by key, one or more
+// rows for each rule.
 TEST(TableData, GoldenValuesFromUnihan) {
   const struct {
     std::u16string_view key;
@@ -314,25 +334,44 @@ TEST(TableData, GoldenValuesFromUnihan) {
     std::u16string_view readings;
     const char* why;
   } golden[] = {
-      {u"分", 4, u"fèn,fēn", "appended; kTGHZ2013, sorted by tone mark"},
-      {u"嗯", 13, u"ng", "appended; ńg, ňg, ǹg fold to one reading"},
-      {u"粉", 10, u"fěn", "appended"},
-      {u"的", 8, u"de,dí,dì,dī", "kTGHZ2013 before kXHC1983"},
-      {u"好", 6, u"hào,hǎo", "kTGHZ2013"},
-      {u"长", 4, u"cháng,zhǎng", "kTGHZ2013"},
-      {u"行", 6, u"háng,héng,xíng", "kTGHZ2013, not the five of kHanyuPinyin"},
-      {u"乐", 5, u"lè,yuè", "kTGHZ2013"},
+      // Both dictionaries of the modern standard language: kTGHZ2013, then kXHC1983.
+      {u"桔", 10, u"jié,jú", "kTGHZ2013 jié, kXHC1983 adds jú (桔子)"},
+      {u"们", 5, u"men,mén", "kTGHZ2013"},
+      {u"的", 8, u"de,dí,dì,dī", "kTGHZ2013 and kXHC1983 alike"},
+      {u"这", 7, u"zhè,zhèi", "kXHC1983 adds zhèi"},
+      {u"行", 6, u"háng,hàng,héng,xíng", "kXHC1983 adds hàng; xìng left out at 20 units"},
+      {u"那", 6, u"nà,nǎ,nā,nǎi,nè,něi", "kXHC1983's nèi left out at 20 units"},
+      {u"分", 4, u"fèn,fēn", "appended; sorted by tone mark"},
+      {u"嗯", 13, u"n,ng", "appended; ńg, ňg, ǹg fold to one reading"},
       {u"吗", 6, u"má,mǎ,mɑ", "a toneless a is written ɑ"},
-      {u"欸", 11, u"ǎi,é,è,ě,ē", "ê with a tone becomes e with that tone"},
+      {u"欸", 11, u"ǎi,āi,é,è,ě,ē,éi,ēi", "ê with a tone becomes e with that tone"},
       {u"呣", 8, u"m", "ḿ and m̀ fold to m"},
+      {u"呴", 8, u"gòu,gōu,hǒu,hōu,xǔ", "capped at 20 units: gū left out"},
+      {u"繆", 17, u"miào,miù,móu", "capped at 28 units a line"},
+      {u"乾", 11, u"gān,qián", "its own kXHC1983 gives gān"},
+      // The one traditional form of a simplified form takes the simplified form's readings.
+      {u"們", 10, u"men,mén", "one-to-one with 们; was mén,mèn"},
+      {u"沒", 7, u"méi,mò", "one-to-one with 没, which lists itself as traditional too"},
+      {u"剎", 9, u"chà,shā", "one-to-one with 刹"},
+      {u"說", 14, u"shuì,shuō,yuè", "one-to-one with 说"},
+      {u"績", 17, u"jì,jī", "one-to-one with 绩"},
+      // Forms of one-to-many pairs keep their own readings.
+      {u"發", 12, u"fā", "发 stands for 發 and 髮: kHanyuPinyin"},
+      {u"髮", 15, u"fà,fǎ", "发 stands for 發 and 髮: kHanyuPinyin"},
+      {u"幹", 13, u"gàn", "干 stands for 乾, 幹 and 干: its own kXHC1983"},
+      // Neither: the historical dictionary, the customary reading, the curated file.
       {u"丂", 2, u"kǎo,qiǎo,yú", "kHanyuPinyin when no modern dictionary has it"},
       {u"筽", 13, u"ōu,wú", "both kMandarin values"},
-      {u"呴", 8, u"gòu,gōu,hǒu,hōu,xǔ", "capped at 20 units: gū left out"},
-      {u"繆", 17, u"jiū,miào,miù,móu,mù", "capped at 28 units a line"},
       {u"\uF979", 10, u"liáng,liàng", "compatibility key: own strokes, readings of 凉"},
-      {u"\uE815", 2, u"chǎng", "private use: GBK FE50, the radical ⺁, its unified 厂"},
+      {u"\uE815", 2, u"ān,chǎng", "private use: GBK FE50, the radical ⺁, its unified 厂"},
       {u"\uFA14", 14, u"jǔ", "no reading in Unihan: curated"},
       {u"兙", 9, u"shíkè", "appended; no reading in Unihan: curated"},
+      // After line 20,960: the rest of the BMP, empty where Unihan has no reading.
+      {u"䶮", 9, u"yǎn", "CJK Extension A, of the official list of 8,105 characters"},
+      {u"鿏", 12, u"mài", "U+9FCF, a chemical element"},
+      {u"㐂", 6, u"", "CJK Extension A without any reading"},
+      {u"䨻", 52, u"bèng", "the most strokes in the BMP"},
+      {u"\uF900", 10, u"kǎi,qǐ", "compatibility ideograph 豈: readings of 豈 U+8C48"},
   };
   const CharTable& table = BuiltinCharTable();
   std::map<std::u16string_view, std::u16string_view> lineOfKey;

@@ -43,6 +43,26 @@ TEST(SupplementaryTable, OneLinePerCharacterInCodePointOrder) {
   }
 }
 
+TEST(SupplementaryTable, GoldenRowsFromUnihan) {
+  const struct {
+    std::u16string_view line;
+    const char* why;
+  } golden[] = {
+      {u"\"\U0002B5AE\"\t12\t\"yǐ\"", "𫖮, of the official list of 8,105 characters"},
+      {u"\"\U0002CB3B\"\t10\t\"lú\"", "𬬻, a chemical element"},
+      {u"\"\U00020002\"\t2\t\"\"", "no reading in Unihan: empty readings field"},
+      {u"\"\U0002F800\"\t8\t\"lí,lì\"", "compatibility ideograph: readings of 丽 U+4E3D"},
+      {u"\"\U0003106C\"\t84\t\"\"", "the most strokes Unihan gives"},
+  };
+  const CharTable& table = BuiltinSupplementaryTable();
+  const CharLookup lookup(table);
+  for (const auto& g : golden) {
+    const auto line = lookup.findLine(*KeyOf(g.line));
+    ASSERT_TRUE(line.has_value()) << g.why;
+    EXPECT_EQ(table.line(*line), g.line) << g.why << ": " << ToUtf8(table.line(*line));
+  }
+}
+
 TEST(SupplementaryTable, WholeCharactersAreFoundAndTheirHalvesAreNot) {
   const CharTable& table = BuiltinSupplementaryTable();
   const CharLookup lookup(table);

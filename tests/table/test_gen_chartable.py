@@ -92,6 +92,19 @@ class Runs(unittest.TestCase):
         self.assertIn("line 20831", message)
         self.assertIn('"分"\t4\t"fèn,fēn"', message)
 
+    def test_check_covers_the_supplementary_table(self):
+        committed = gen.SUPPLEMENTARY.read_text(encoding="utf-8")
+        self.assertIn('\n"\U0002B5AE"\t12\t"yǐ"\n', committed)
+        with tempfile.TemporaryDirectory() as tmp:
+            table = Path(tmp) / "chartable-supplementary.txt"
+            table.write_text(committed.replace('"\U0002B5AE"\t12\t"yǐ"', '"\U0002B5AE"\t12\t""'),
+                             encoding="utf-8")
+            code, message = run(["--check", "--supplementary-output", str(table)])
+        self.assertEqual(code, 1)
+        self.assertIn("chartable.txt is up to date", message)
+        self.assertIn("1 lines differ", message)
+        self.assertIn('"\U0002B5AE"\t12\t"yǐ"', message)
+
 
 if __name__ == "__main__":
     unittest.main()

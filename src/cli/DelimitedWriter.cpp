@@ -1,0 +1,86 @@
+// tsv and csv: a header row, then one row per item: the character, its
+// stroke count, its readings joined by commas (both empty when the table does
+// not know it), and with --count how often it occurs.
+//
+// tsv needs no quoting: an item is never white space or a control character,
+// and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
+// field that holds a quotation mark, a comma or a line break is quoted with
+// its quotation marks doubled.
+#include "ItemWriter.h"
+
+#include "Utf.h"
+
+#include <string>
+
+namespace quorravel::cli {
+namespace {
+
+class DelimitedWriter : public ItemWriter {
+ public:
+  DelimitedWriter(Output& out, const Options& options)
+      : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), count_(options.count),
+        readings_(options.tone, options.ascii) {}
+
+  void begin() override {
+    if (bom_) out_.append("\xEF\xBB\xBF");
+    field("character", false);
+    field("strokes");
+    field("readings");
+    if (count_) field("count");
+    endRow();
+  }
+
+  void item(const Item& item) override {
+    std::string& row = rendered_[item];
+    if (row.empty()) render(item, row);
+    out_.append(row);
+    if (count_) field(std::to_string(item.count));
+    endRow();
+  }
+
+ private:
+  // The row without its count and line end.
+  void render(const Item& item, std::string& row) {
+    std::string character;
+    AppendUtf8(item.character.units, character);
+    field(character, row, false);
+    const auto& entry = item.result->entry;
+    field(entry ? std::to_string(entry->strokes) : "", row);
+    std::string readings;
+    if (entry)
+      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
+    field(readings, row);
+  }
+  void field(std::string_view text, std::string& out, bool separated = true) const {
+    if (separated) out += csv_ ? ',' : '\t';
+    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) {
+      out += text;
+      return;
+    }
+    out += '"';
+    for (const char c : text) {
+      if (c == '"') out += '"';
+      out += c;
+    }
+    out += '"';
+  }
+  void field(std::string_view text, bool separated = true) {
+    std::string piece;
+    field(text, piece, separated);
+    out_.append(piece);
+  }
+  void endRow() { out_.append(csv_ ? "\r\n" : "\n"); }
+
+  Output& out_;
+  bool csv_, bom_, count_;
+  ReadingText readings_;
+  RenderedItems rendered_;
+};
+
+}  // namespace
+
+std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options) {
+  return std::make_unique<DelimitedWriter>(out, options);
+}
+
+}  // namespace quorravel::cli

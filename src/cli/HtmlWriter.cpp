@@ -1,0 +1,119 @@
+// html: one self-contained UTF-8 page that shows the text with each found
+// character's reading above it (<ruby>). A character with more than one
+// reading shows them all, separated by slashes, and is marked: the class
+// "several" and a title listing its readings. Everything else (characters the
+// table does not know, punctuation, white space) passes through, escaped;
+// line breaks and spaces stay as they are (white-space: pre-wrap), other
+// control characters are dropped, a lone surrogate becomes U+FFFD. The style
+// sheet has a print section: black on white, no marks that need colour.
+#include "ItemWriter.h"
+
+#include "Utf.h"
+
+#include <string>
+#include <vector>
+
+namespace quorravel::cli {
+namespace {
+
+constexpr std::string_view kHead = R"(<!DOCTYPE html>
+<html lang="zh">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta name="generator" content="quorravel-lookup">
+<title>拼音 · quorravel-lookup</title>
+<style>
+body { margin: 2em auto; max-width: 42em; padding: 0 1em; font-size: 1.6em; line-height: 2.4; }
+.text { white-space: pre-wrap; }
+ruby { ruby-position: over; ruby-align: center; }
+rt { font-size: 0.45em; color: #333; }
+ruby.several rt { color: #9a3412; }
+ruby.several { background: #fff1e6; border-radius: 0.15em; }
+@page { margin: 2cm; }
+@media print {
+  body { margin: 0; max-width: none; font-size: 16pt; color: #000; background: #fff; }
+  rt, ruby.several rt { color: #000; }
+  ruby.several { background: none; text-decoration: underline dotted; }
+}
+</style>
+</head>
+<body>
+<div class="text">)";
+
+constexpr std::string_view kTail = "</div>\n</body>\n</html>\n";
+
+void AppendEscaped(std::string_view utf8, std::string& out) {
+  for (const char c : utf8) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+}
+
+class HtmlWriter : public ItemWriter {
+ public:
+  HtmlWriter(Output& out, const Options& options) : out_(out), readings_(options.tone, options.ascii) {}
+
+  void begin() override { out_.append(kHead); }
+
+  void item(const Item& item) override {
+    std::string& piece = rendered_[item];
+    if (piece.empty()) render(item, piece);
+    out_.append(piece);
+  }
+
+  void between(const TextCharacter& c) override {
+    // White space stays; other control characters have no place in HTML.
+    if (c.codePoint == u'\n' || c.codePoint == u'\t' || (c.codePoint >= 0x20 && (c.codePoint < 0x7F || c.codePoint > 0x9F)))
+      out_.appendUtf16(c.units);
+  }
+
+  void end() override { out_.append(kTail); }
+
+ private:
+  void render(const Item& item, std::string& piece) {
+    std::string character;
+    AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
+    shown_.clear();
+    if (item.result->entry)
+      for (const auto reading : item.result->entry->readings)
+        if (!reading.empty()) shown_.push_back(&readings_(reading));
+    if (shown_.empty()) {  // not found, or found without a reading
+      AppendEscaped(character, piece);
+      return;
+    }
+    std::string all;
+    for (std::size_t i = 0; i < shown_.size(); ++i) (all += i ? "/" : "") += *shown_[i];
+    if (shown_.size() == 1) {
+      piece += "<ruby>";
+    } else {
+      piece += "<ruby class=\"several\" title=\"";
+      std::string title;
+      for (std::size_t i = 0; i < shown_.size(); ++i) (title += i ? ", " : "") += *shown_[i];
+      AppendEscaped(title, piece);
+      piece += "\">";
+    }
+    AppendEscaped(character, piece);
+    piece += "<rp>(</rp><rt>";
+    AppendEscaped(all, piece);
+    piece += "</rt><rp>)</rp></ruby>";
+  }
+
+  Output& out_;
+  ReadingText readings_;
+  RenderedItems rendered_;
+  std::vector<const std::string*> shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options) {
+  return std::make_unique<HtmlWriter>(out, options);
+}
+
+}  // namespace quorravel::cli

@@ -1,0 +1,71 @@
+#include "ItemOrder.h"
+
+#include "Pinyin.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <optional>
+#include <utility>
+
+namespace quorravel::cli {
+namespace {
+
+struct SortKey {
+  int group;  // 0 found with a reading, 1 found without one, 2 not found
+  unsigned strokes;
+  std::u16string pinyin;  // of the first reading
+  char32_t codePoint;
+};
+
+SortKey KeyOf(const Item& item) {
+  SortKey key{2, 0, {}, item.character.codePoint};
+  if (const auto& entry = item.result->entry) {
+    key.strokes = entry->strokes;
+    const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
+    key.group = hasReading ? 0 : 1;
+    if (hasReading) key.pinyin = PinyinSortKey(entry->readings.front());
+  }
+  return key;
+}
+
+bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
+  if (order == SortOrder::CodePoint) return a.codePoint < b.codePoint;
+  if (order == SortOrder::Strokes) {
+    const int groupA = a.group == 2 ? 1 : 0, groupB = b.group == 2 ? 1 : 0;  // found, then not found
+    return std::tie(groupA, a.strokes, a.group, a.pinyin, a.codePoint) <
+           std::tie(groupB, b.strokes, b.group, b.pinyin, b.codePoint);
+  }
+  return std::tie(a.group, a.pinyin, a.strokes, a.codePoint) < std::tie(b.group, b.pinyin, b.strokes, b.codePoint);
+}
+
+}  // namespace
+
+void SortItems(std::vector<Item>& items, SortOrder order) {
+  if (order == SortOrder::Text) return;
+  // One key per distinct character (items of one character share an id),
+  // then a counting sort by each key's rank: stable, and linear in the items.
+  std::uint32_t ids = 0;
+  for (const Item& item : items) ids = std::max(ids, item.id + 1);
+  std::vector<std::optional<SortKey>> keys(ids);
+  for (const Item& item : items)
+    if (!keys[item.id]) keys[item.id] = KeyOf(item);
+  std::vector<std::uint32_t> byKey;
+  for (std::uint32_t id = 0; id < ids; ++id)
+    if (keys[id]) byKey.push_back(id);
+  std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return Before(*keys[a], *keys[b], order); });
+  std::vector<std::size_t> start(ids + 1, 0);
+  for (const Item& item : items) ++start[item.id + 1];
+  // Turn the counts into each id's first place, in key order.
+  std::size_t place = 0;
+  std::vector<std::size_t> first(ids, 0);
+  for (const std::uint32_t id : byKey) {
+    first[id] = place;
+    place += start[id + 1];
+  }
+  std::vector<Item> sorted(items.size());
+  for (const Item& item : items) sorted[first[item.id]++] = item;
+  items = std::move(sorted);
+}
+
+}  // namespace quorravel::cli

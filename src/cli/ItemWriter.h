@@ -1,0 +1,75 @@
+// The word-list formats (tsv, csv, json, html) write items: one character
+// each, with what the table says of it. Each format is one ItemWriter.
+#pragma once
+
+#include "CharEntry.h"
+#include "CharacterLookup.h"
+#include "Options.h"
+#include "Output.h"
+#include "Pinyin.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorravel::cli {
+
+struct Item {
+  TextCharacter character;
+  const CharResult* result;
+  std::uint64_t count;  // how often it occurs; written with --count only
+  // The same for every occurrence of a character, counted from 0: a writer
+  // keeps what it made of a character under it and reuses it.
+  std::uint32_t id;
+};
+
+class ItemWriter {
+ public:
+  virtual ~ItemWriter() = default;
+  virtual void begin() {}
+  virtual void item(const Item& item) = 0;
+  // White space and control characters between the items: only a format that
+  // shows the running text (html) writes them.
+  virtual void between(const TextCharacter&) {}
+  virtual void end() {}
+};
+
+// The readings of the table in the chosen tone style, as UTF-8, worked out
+// once per reading: a reading is a view into the table, so its address
+// names it.
+class ReadingText {
+ public:
+  ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
+  const std::string& operator()(std::u16string_view reading);
+
+ private:
+  ToneStyle style_;
+  bool ascii_;
+  std::unordered_map<const char16_t*, std::string> cache_;
+};
+
+// What a writer made of each character, kept under the item's id: a long text
+// repeats the same few thousand characters.
+class RenderedItems {
+ public:
+  // The text kept for this item's character; empty the first time.
+  std::string& operator[](const Item& item) {
+    if (item.id >= texts_.size()) texts_.resize(item.id + 1);
+    return texts_[item.id];
+  }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// The writer of options.format (not lines).
+std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options);
+
+std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options);  // tsv, csv
+std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options);
+std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options);
+
+}  // namespace quorravel::cli

@@ -1,0 +1,95 @@
+// json: one array of objects, one object per line, strings escaped per
+// RFC 8259 (quotation mark, backslash and control characters; a lone
+// surrogate as its \u escape, so the output is always valid UTF-8):
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],"found":true}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"found":false}
+// With --count each object ends with "count":N.
+#include "ItemWriter.h"
+
+#include "Utf.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quorravel::cli {
+namespace {
+
+// Appends a UTF-8 text as a JSON string.
+void AppendJsonString(std::string_view utf8, std::string& out) {
+  out += '"';
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", byte);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+class JsonWriter : public ItemWriter {
+ public:
+  JsonWriter(Output& out, const Options& options)
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii) {}
+
+  void begin() override { out_.append("["); }
+
+  void item(const Item& item) override {
+    std::string& object = rendered_[item];
+    if (object.empty()) render(item, object);
+    out_.append(first_ ? "\n" : ",\n");
+    first_ = false;
+    out_.append(object);
+    if (count_) {
+      out_.append(",\"count\":");
+      out_.append(std::to_string(item.count));
+    }
+    out_.append('}');
+  }
+
+  void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
+
+ private:
+  // The object without its count and closing brace.
+  void render(const Item& item, std::string& object) {
+    object = "{\"character\":";
+    const char32_t c = item.character.codePoint;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\"\\u%04x\"", static_cast<unsigned>(c));
+      object += buf;
+    } else {
+      AppendJsonString(ToUtf8(item.character.units), object);
+    }
+    object += ",\"codePoint\":\"" + CodePointLabel(c) + "\",\"strokes\":";
+    const auto& entry = item.result->entry;
+    object += entry ? std::to_string(entry->strokes) : "null";
+    object += ",\"readings\":[";
+    if (entry)
+      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
+        if (i) object += ',';
+        AppendJsonString(readings_(entry->readings[i]), object);
+      }
+    object += entry ? "],\"found\":true" : "],\"found\":false";
+  }
+
+  Output& out_;
+  bool count_;
+  bool first_ = true;
+  ReadingText readings_;
+  RenderedItems rendered_;
+};
+
+}  // namespace
+
+std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options) {
+  return std::make_unique<JsonWriter>(out, options);
+}
+
+}  // namespace quorravel::cli

@@ -1,0 +1,125 @@
+#include "Options.h"
+
+#include <optional>
+#include <string_view>
+#include <utility>
+
+namespace quorravel::cli {
+namespace {
+
+template <typename T>
+using Choices = std::initializer_list<std::pair<std::string_view, T>>;
+
+const Choices<Format> kFormats = {
+    {"lines", Format::Lines}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"html", Format::Html}};
+const Choices<SortOrder> kSorts = {
+    {"text", SortOrder::Text}, {"strokes", SortOrder::Strokes}, {"pinyin", SortOrder::Pinyin},
+    {"codepoint", SortOrder::CodePoint}};
+const Choices<ToneStyle> kTones = {
+    {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
+    {"zhuyin", ToneStyle::Zhuyin}};
+
+template <typename T>
+T Choose(const Choices<T>& choices, std::string_view option, std::string_view value) {
+  std::string names;
+  for (const auto& [name, choice] : choices) {
+    if (name == value) return choice;
+    names += (names.empty() ? "" : "|") + std::string(name);
+  }
+  throw UsageError("unknown value '" + std::string(value) + "' for " + std::string(option) + " (" + names + ")");
+}
+
+template <typename T>
+std::string_view NameOf(const Choices<T>& choices, T value) {
+  for (const auto& [name, choice] : choices)
+    if (choice == value) return name;
+  return {};
+}
+
+// Which options were given, for the combination rules.
+struct Given {
+  bool format = false, unique = false, count = false, sort = false, tone = false,
+       ascii = false, bom = false;
+};
+
+void CheckCombinations(const Options& o, const Given& given) {
+  const std::string format = "--format=" + std::string(NameOf(kFormats, o.format)) +
+                             (given.format ? "" : " (the default)");
+  const auto refuse = [](std::string_view option, const std::string& other, std::string_view why) {
+    throw UsageError(std::string(option) + " means nothing with " + other + ": " + std::string(why));
+  };
+  if (!o.texts.empty() && !o.files.empty())
+    throw UsageError("--file and a TEXT argument cannot be combined: give the text in one way");
+  if (o.format == Format::Lines) {
+    constexpr std::string_view why = "the lines are the table's, one per item; choose --format=tsv|csv|json|html";
+    if (given.unique) refuse("--unique", format, why);
+    if (given.count) refuse("--count", format, why);
+    if (given.sort) refuse("--sort", format, why);
+    if (given.tone) refuse("--tone", format, why);
+  }
+  if (o.format == Format::Html) {
+    constexpr std::string_view why = "the page shows the text as it runs";
+    if (given.unique) refuse("--unique", format, why);
+    if (given.count) refuse("--count", format, why);
+    if (given.sort) refuse("--sort", format, why);
+  }
+  if (given.ascii && o.tone != ToneStyle::Numbers && o.tone != ToneStyle::None)
+    refuse("--ascii", "--tone=" + std::string(NameOf(kTones, o.tone)) + (given.tone ? "" : " (the default)"),
+           "it writes ü as v for --tone=numbers or --tone=none");
+  if (given.bom && o.format != Format::Csv) refuse("--bom", format, "the byte-order mark is for CSV files opened in Excel");
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  Given given;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      o.texts.push_back({i + 1, std::string(arg)});
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // --name=value, or --name value for the options that take one.
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    std::optional<std::string_view> inlineValue;
+    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
+    const auto value = [&]() -> std::string_view {
+      if (inlineValue) return *inlineValue;
+      if (i + 1 == args.size()) throw UsageError(std::string(name) + " needs a value (try --help)");
+      return args[++i];
+    };
+    const auto flag = [&](bool& field, bool* givenField = nullptr) {
+      if (inlineValue) throw UsageError(std::string(name) + " takes no value");
+      field = true;
+      if (givenField) *givenField = true;
+    };
+
+    if (name == "--help" || name == "-h") flag(o.help);
+    else if (name == "--version") flag(o.version);
+    else if (name == "--format") o.format = Choose(kFormats, name, value()), given.format = true;
+    else if (name == "--sort") o.sort = Choose(kSorts, name, value()), given.sort = true;
+    else if (name == "--tone") o.tone = Choose(kTones, name, value()), given.tone = true;
+    else if (name == "--file" || name == "-f") o.files.emplace_back(value());
+    else if (name == "--by-character") flag(o.byCharacter);
+    else if (name == "--unique") flag(o.unique, &given.unique);
+    else if (name == "--count") flag(o.count, &given.count);
+    else if (name == "--ascii") flag(o.ascii, &given.ascii);
+    else if (name == "--bom") flag(o.bom, &given.bom);
+    else if (name == "--report") flag(o.report);
+    else if (name == "--strict") flag(o.strict);
+    else throw UsageError("unknown option '" + std::string(arg) + "' (try --help)");
+  }
+  if (o.help || o.version) return o;
+  CheckCombinations(o, given);
+  if (o.count) o.unique = true;  // how often each character occurs: each once
+  return o;
+}
+
+}  // namespace quorravel::cli

@@ -1,0 +1,56 @@
+// quorravel-lookup's command line: what each option asks for, and the rules
+// for which options make sense together.
+#pragma once
+
+#include "Pinyin.h"
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quorravel::cli {
+
+enum class Format { Lines, Tsv, Csv, Json, Html };
+enum class SortOrder { Text, Strokes, Pinyin, CodePoint };
+
+struct Options {
+  Format format = Format::Lines;
+  bool byCharacter = false;  // lines: one per character instead of one per UTF-16 code unit
+  bool unique = false;
+  bool count = false;
+  SortOrder sort = SortOrder::Text;
+  ToneStyle tone = ToneStyle::Marks;
+  bool ascii = false;
+  bool report = false;
+  bool strict = false;
+  bool bom = false;
+  bool help = false;
+  bool version = false;
+
+  struct Text {
+    std::size_t argument;  // its place on the command line, from 1
+    std::string utf8;
+  };
+  std::vector<Text> texts;
+  std::vector<std::string> files;  // "-" is standard input
+
+  // Every output but the lines takes the text character by character.
+  bool wholeCharacters() const { return byCharacter || format != Format::Lines; }
+  bool readsStandardInput() const { return texts.empty() && files.empty(); }
+};
+
+// A command line that cannot be carried out; the message says why.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Parses the arguments after the program's name (UTF-8). Throws UsageError
+// for an unknown option, a missing or unknown value, or a combination that
+// means nothing (the message names both options).
+Options ParseOptions(const std::vector<std::string>& args);
+
+// The --help text.
+const std::string& HelpText();
+
+}  // namespace quorravel::cli

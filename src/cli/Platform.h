@@ -1,0 +1,37 @@
+// What quorravel-lookup needs of the operating system, and nothing more. Each
+// platform implements it in one file (PlatformPosix.cpp, PlatformWin32.cpp);
+// the program above never names a platform.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorravel::cli {
+
+// Called first thing: standard input and output carry bytes unchanged (no
+// line-end translation), and a closed output pipe will end the program quietly.
+void PrepareStandardStreams();
+
+// The arguments after the program's name, as UTF-8. On POSIX they are the
+// bytes as given; on Windows they come from the wide command line, whatever
+// the code page (a lone surrogate in it becomes its three-byte form, which
+// UTF-8 decoding then rejects with its byte offset).
+std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv);
+
+// Reads up to `size` bytes of standard input into `buffer`: the count read,
+// 0 at its end, or nullopt with the reason in `error`.
+std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error);
+
+// Writes all of `bytes` (whole UTF-8 sequences) to standard output: to a
+// console as text the user can read, elsewhere as the bytes. A closed pipe
+// ends the program quietly, as it ends every filter; any other failure
+// returns false with the reason in `error`.
+bool WriteStandardOutput(std::string_view bytes, std::string& error);
+
+// Writes a message to standard error, as well as it can.
+void WriteStandardError(std::string_view bytes);
+
+}  // namespace quorravel::cli

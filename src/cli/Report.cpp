@@ -1,0 +1,34 @@
+#include "Report.h"
+
+#include "CharacterLookup.h"
+#include "Utf.h"
+
+namespace quorravel::cli {
+
+void Report::countCharacters(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    i += CharacterAt(text, i).units.size();
+    ++characters_;
+  }
+}
+
+void Report::notFound(char32_t character, std::uint64_t items) {
+  items_ += items;
+  notFound_ += items;
+  if (missing_.insert(character).second && listed_.size() < kListed) listed_.push_back(character);
+}
+
+std::string Report::text() const {
+  std::string text = "characters read: " + std::to_string(characters_) + "\nitems: " + std::to_string(items_) +
+                     "\nfound: " + std::to_string(found_) + "\nnot found: " + std::to_string(notFound_) + "\n";
+  if (blank_) text += "white space and control (empty lines): " + std::to_string(blank_) + "\n";
+  for (const char32_t c : listed_) {
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;  // cannot be written as UTF-8
+    text += "  " + (surrogate ? std::string() : ToUtf8(UnitsOf(c)) + " ") + CodePointLabel(c) + "\n";
+  }
+  if (missing_.size() > listed_.size())
+    text += "  and " + std::to_string(missing_.size() - listed_.size()) + " more characters not found\n";
+  return text;
+}
+
+}  // namespace quorravel::cli

@@ -1,0 +1,34 @@
+// --report and --strict: what was read, how many items the output holds, how
+// many of them the table knows, and which characters it does not.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace quorravel::cli {
+
+class Report {
+ public:
+  // Every character of the text, white space included.
+  void countCharacters(std::u16string_view text);
+  void found(std::uint64_t items = 1) { items_ += items, found_ += items; }
+  void notFound(char32_t character, std::uint64_t items = 1);
+  // Lines of white space and control characters (the lines format only).
+  void blank(std::uint64_t items) { items_ += items, blank_ += items; }
+
+  bool anythingNotFound() const noexcept { return notFound_ > 0; }
+  // The summary, one fact a line.
+  std::string text() const;
+
+ private:
+  static constexpr std::size_t kListed = 50;
+  std::uint64_t characters_ = 0, items_ = 0, found_ = 0, notFound_ = 0, blank_ = 0;
+  std::unordered_set<char32_t> missing_;  // distinct characters not found
+  std::vector<char32_t> listed_;          // the first kListed of them, in order
+};
+
+}  // namespace quorravel::cli

@@ -1,0 +1,107 @@
+#include "TextInput.h"
+
+#include "Platform.h"
+#include "Utf.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quorravel::cli {
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+std::string HexBytes(const char* bytes, std::size_t count) {
+  std::string text;
+  char buf[8];
+  for (std::size_t i = 0; i < count; ++i) {
+    std::snprintf(buf, sizeof buf, "%s0x%02X", i ? " " : "", static_cast<unsigned char>(bytes[i]));
+    text += buf;
+  }
+  return text;
+}
+
+// Reads up to `size` bytes: the count, 0 at the end, or nullopt with the reason.
+using ReadFunction = std::function<std::optional<std::size_t>(char* buffer, std::size_t size, std::string& error)>;
+
+// Decodes one stream chunk by chunk. `name` names it in messages
+// ("standard input", "'a.txt'"), `where` too ("on standard input", "in 'a.txt'").
+void DecodeStream(const std::string& name, const std::string& where, const ReadFunction& read,
+                  const std::function<void(std::u16string_view)>& sink) {
+  // Room for an incomplete sequence carried over from the previous chunk.
+  std::vector<char> buffer(4 + kChunkBytes);
+  std::size_t carried = 0;
+  std::uint64_t bufferOffset = 0;  // byte offset in the input of buffer[0]
+  std::u16string units;
+  for (;;) {
+    std::string error;
+    const auto n = read(buffer.data() + carried, kChunkBytes, error);
+    if (!n) throw InputError(kExitFailure, "cannot read " + name + ": " + error);
+    const bool atEnd = *n == 0;
+    const std::size_t length = carried + *n;
+    units.clear();
+    const Utf8Decoded decoded = DecodeUtf8({buffer.data(), length}, !atEnd, units);
+    if (!units.empty()) sink(units);  // the text before a bad byte first
+    if (decoded.invalid) {
+      const std::string at = "invalid UTF-8 " + where + " at byte offset " + std::to_string(bufferOffset + decoded.end);
+      const std::string bytes = HexBytes(buffer.data() + decoded.end, decoded.badEnd - decoded.end);
+      if (atEnd && decoded.badEnd == length)
+        throw InputError(kExitUsage, at + ": incomplete sequence " + bytes + " at the end of the input");
+      throw InputError(kExitUsage, at + ": " + bytes);
+    }
+    if (atEnd) return;
+    carried = length - decoded.end;
+    std::memmove(buffer.data(), buffer.data() + decoded.end, carried);
+    bufferOffset += decoded.end;
+  }
+}
+
+void DecodeStandardInput(const std::function<void(std::u16string_view)>& sink) {
+  DecodeStream("standard input", "on standard input", ReadStandardInput, sink);
+}
+
+void DecodeFile(const std::string& path, const std::function<void(std::u16string_view)>& sink) {
+  if (path == "-") return DecodeStandardInput(sink);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) throw InputError(kExitFailure, "cannot open '" + path + "': " + std::strerror(errno));
+  DecodeStream("'" + path + "'", "in '" + path + "'",
+               [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
+                 const std::size_t n = std::fread(buffer, 1, size, file.get());
+                 if (n == 0 && std::ferror(file.get())) {
+                   error = std::strerror(errno);
+                   return std::nullopt;
+                 }
+                 return n;
+               },
+               sink);
+}
+
+}  // namespace
+
+void ReadText(const Options& options, const std::function<void(std::u16string_view)>& sink) {
+  if (!options.texts.empty()) {
+    std::vector<std::u16string> texts(options.texts.size());
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+      const auto& [argument, utf8] = options.texts[k];
+      const Utf8Decoded decoded = DecodeUtf8(utf8, false, texts[k]);
+      if (decoded.invalid)
+        throw InputError(kExitUsage, "argument " + std::to_string(argument) + " is not valid UTF-8 at byte offset " +
+                                         std::to_string(decoded.end) + ": " +
+                                         HexBytes(utf8.data() + decoded.end, decoded.badEnd - decoded.end));
+    }
+    for (const auto& text : texts)
+      if (!text.empty()) sink(text);
+    return;
+  }
+  if (options.files.empty()) return DecodeStandardInput(sink);
+  for (const std::string& path : options.files) DecodeFile(path, sink);
+}
+
+}  // namespace quorravel::cli

@@ -1,0 +1,46 @@
+#include "CharacterLookup.h"
+
+#include "Utf.h"
+
+#include <cstdio>
+
+namespace quorravel {
+
+TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
+  std::size_t next = pos;
+  const char32_t codePoint = NextCodePoint(text, next);
+  return {codePoint, text.substr(pos, next - pos)};
+}
+
+std::u16string UnitsOf(char32_t codePoint) {
+  if (codePoint < 0x10000) return std::u16string(1, static_cast<char16_t>(codePoint));
+  const char32_t offset = codePoint - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
+
+std::string CodePointLabel(char32_t codePoint) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(codePoint));
+  return buf;
+}
+
+std::optional<std::u16string_view> CharacterLookup::lineFor(std::u16string_view character) const {
+  const CharLookup* lookup = character.size() == 2 ? supplementary_ : main_;
+  if (!lookup) return std::nullopt;
+  const auto line = lookup->findLine(character);
+  if (!line) return std::nullopt;
+  return lookup->table().lines()[*line];
+}
+
+std::u16string CharacterLookup::resultLineFor(std::u16string_view character) const {
+  if (const auto line = lineFor(character)) return std::u16string(*line);
+  return NotFoundText(character);
+}
+
+CharResult CharacterLookup::resultFor(std::u16string_view character) const {
+  CharResult result{character, std::nullopt};
+  if (const auto line = lineFor(character)) result.entry = SplitTableLine(*line);
+  return result;
+}
+
+}  // namespace quorravel

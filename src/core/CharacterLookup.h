@@ -1,0 +1,66 @@
+// Whole-character lookup, for quorravel-lookup's word-list outputs: a text is
+// taken character by character rather than code unit by code unit, so a
+// character above U+FFFF is one query (two code units) and finds its line in
+// the supplementary table; every other character is looked up in the main
+// table exactly as the window looks up a code unit.
+#pragma once
+
+#include "CharEntry.h"
+#include "CharLookup.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorravel {
+
+// One character of a UTF-16 text: a surrogate pair, or a single code unit
+// (a lone surrogate half stands for itself, as its own code point).
+struct TextCharacter {
+  char32_t codePoint = 0;
+  std::u16string_view units;
+};
+
+// The character that starts at `pos` (pos < text.size()).
+TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept;
+
+// The UTF-16 code units of a code point (one, or a surrogate pair).
+std::u16string UnitsOf(char32_t codePoint);
+
+// "U+4E2D", "U+2B5AE": at least four upper-case hex digits.
+std::string CodePointLabel(char32_t codePoint);
+
+// White space (Unicode's White_Space property) or a control character (Cc):
+// what a word list leaves out. Both sets are fixed by Unicode's stability policy.
+constexpr bool IsWhiteSpaceOrControl(char32_t c) noexcept {
+  if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) return true;  // C0, space, DEL, C1, NBSP
+  switch (c) {
+    case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+      return true;
+    default:
+      return c >= 0x2000 && c <= 0x200A;
+  }
+}
+
+class CharacterLookup {
+ public:
+  // `supplementary` looks up the characters above U+FFFF; without one they
+  // find nothing. Both lookups must outlive this object.
+  explicit CharacterLookup(const CharLookup& main, const CharLookup* supplementary = nullptr)
+      : main_(&main), supplementary_(supplementary) {}
+
+  // The line of one character (one code unit, or a surrogate pair).
+  std::optional<std::u16string_view> lineFor(std::u16string_view character) const;
+  // That line, or the not-found text ("x" quoted, or empty): what the
+  // whole-character mode of the lines output prints.
+  std::u16string resultLineFor(std::u16string_view character) const;
+  // The line split into its fields, or what was not found.
+  CharResult resultFor(std::u16string_view character) const;
+
+ private:
+  const CharLookup* main_;
+  const CharLookup* supplementary_;
+};
+
+}  // namespace quorravel

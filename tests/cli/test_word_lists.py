@@ -1,0 +1,311 @@
+"""quorravel-lookup's word lists, end to end: every format's output parsed back
+with Python's own csv, json and html.parser and compared with the items
+written out here by hand; the sort orders, tone styles, options and exit
+statuses.
+
+    python3 test_word_lists.py QUORRAVEL_LOOKUP FORMAT_UNITS
+"""
+import csv
+import html.parser
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+LOOKUP = FORMAT_UNITS = None
+
+# A found character, a polyphonic one (both rows the table keeps as given), one the table lacks, one above U+FFFF,
+# a TAB (skipped), and a quotation mark and a comma that CSV must escape.
+TEXT = '中卡x𫖮\t",'
+ITEMS = [  # character, code point, strokes, readings (None: not found)
+    ('中', 'U+4E2D', 4, ['zhòng', 'zhōng']),
+    ('卡', 'U+5361', 5, ['kǎ', 'qiǎ']),
+    ('x', 'U+0078', None, None),
+    ('𫖮', 'U+2B5AE', 12, ['yǐ']),
+    ('"', 'U+0022', None, None),
+    (',', 'U+002C', None, None),
+]
+
+
+def run(*args, stdin=b''):
+    return subprocess.run([LOOKUP, *args], input=stdin, capture_output=True, timeout=60)
+
+
+def ok(*args, stdin=b''):
+    result = run(*args, stdin=stdin)
+    assert result.returncode == 0, (args, result.returncode, result.stderr)
+    return result.stdout.decode('utf-8')  # strict: the output is always valid UTF-8
+
+
+def rows_of(table):
+    """(character, strokes, readings) of delimited rows after the header."""
+    return [(r[0], int(r[1]) if r[1] else None, r[2].split(',') if r[1] else None) for r in table[1:]]
+
+
+def parse_tsv(out):
+    table = list(csv.reader(io.StringIO(out), delimiter='\t', quoting=csv.QUOTE_NONE))
+    assert table[0][:3] == ['character', 'strokes', 'readings'], table[0]
+    return rows_of(table)
+
+
+def parse_csv(out):
+    assert '\r\n' in out and '\n' not in out.replace('\r\n', ''), 'CSV rows end in CRLF'
+    table = list(csv.reader(io.StringIO(out, newline='')))
+    assert table[0][:3] == ['character', 'strokes', 'readings'], table[0]
+    return rows_of(table)
+
+
+def parse_json(out):
+    items = json.loads(out)
+    for item in items:
+        assert item['found'] == (item['strokes'] is not None)
+        assert item['found'] or item['readings'] == []
+    return [(i['character'], i['strokes'], i['readings'] if i['found'] else None) for i in items]
+
+
+class RubyPage(html.parser.HTMLParser):
+    """Collects the ruby of a page: (base, rt text, class, title) per <ruby>,
+    and the text outside ruby."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rubies, self.outside, self.stack, self.tags = [], '', [], set()
+
+    def handle_starttag(self, tag, attrs):
+        self.tags.add(tag)
+        self.stack.append(tag)
+        if tag == 'ruby':
+            a = dict(attrs)
+            self.rubies.append({'base': '', 'rt': '', 'class': a.get('class'), 'title': a.get('title')})
+
+    def handle_endtag(self, tag):
+        while self.stack and self.stack.pop() != tag:
+            pass
+
+    def handle_data(self, data):
+        if 'ruby' not in self.stack:
+            if 'div' in self.stack:
+                self.outside += data
+        elif 'rt' in self.stack:
+            self.rubies[-1]['rt'] += data
+        elif 'rp' not in self.stack:
+            self.rubies[-1]['base'] += data
+
+
+def parse_html(out):
+    page = RubyPage()
+    page.feed(out)
+    page.close()
+    return page
+
+
+class Formats(unittest.TestCase):
+    def expected(self):
+        return [(c, s, r) for c, _, s, r in ITEMS]
+
+    def test_each_format_parses_back_to_the_items(self):
+        for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv), ('json', parse_json)):
+            with self.subTest(fmt):
+                self.assertEqual(parse(ok('--format=' + fmt, TEXT)), self.expected())
+                # The same from standard input and from a file.
+                self.assertEqual(parse(ok('--format=' + fmt, stdin=TEXT.encode())), self.expected())
+
+    def test_json_objects_carry_code_points(self):
+        items = json.loads(ok('--format=json', TEXT))
+        self.assertEqual([i['codePoint'] for i in items], [cp for _, cp, _, _ in ITEMS])
+        self.assertEqual(json.loads(ok('--format=json', '')), [])
+
+    def test_counts_with_unique(self):
+        text = '卡中卡，中卡'
+        expected = [('卡', 5, ['kǎ', 'qiǎ'], 3), ('中', 4, ['zhòng', 'zhōng'], 2), ('，', None, None, 1)]
+        for fmt in ('tsv', 'csv'):
+            with self.subTest(fmt):
+                out = ok('--format=' + fmt, '--count', text)
+                table = list(csv.reader(io.StringIO(out, newline=''), delimiter=',' if fmt == 'csv' else '\t'))
+                self.assertEqual(table[0], ['character', 'strokes', 'readings', 'count'])
+                self.assertEqual([r + (int(row[3]),) for r, row in zip(rows_of(table), table[1:])], expected)
+        items = json.loads(ok('--format=json', '--unique', '--count', text))
+        self.assertEqual([(i['character'], i['count']) for i in items], [('卡', 3), ('中', 2), ('，', 1)])
+        # --unique alone: each once, in order of first occurrence, no count.
+        self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', text))], ['卡', '中', '，'])
+
+    def test_html_page_shows_readings_above_the_characters(self):
+        out = ok('--format=html', 'a<中>&\n乄' + TEXT)
+        self.assertTrue(out.startswith('<!DOCTYPE html>'))
+        self.assertIn('<meta charset="utf-8">', out)
+        self.assertIn('@media print', out)
+        page = parse_html(out)
+        self.assertTrue({'html', 'head', 'style', 'body'} <= page.tags)
+        self.assertEqual([(r['base'], r['rt'], r['class'], r['title']) for r in page.rubies], [
+            ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
+            ('乄', 'shī/mē', 'several', 'shī, mē'),  # the table's empty middle reading is not shown
+            ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
+            ('卡', 'kǎ/qiǎ', 'several', 'kǎ, qiǎ'),
+            ('𫖮', 'yǐ', None, None),
+        ])
+        # Everything else passes through, escaped, white space included.
+        self.assertEqual(page.outside, 'a<>&\nx\t",')
+        self.assertEqual(parse_html(ok('--format=html', '--tone=zhuyin', '国')).rubies[0]['rt'], 'ㄍㄨㄛˊ')
+
+    def test_a_lone_surrogate_is_not_found_and_never_invalid_utf8(self):
+        units = ['4E2D', 'D800', '0078', 'DFFF']
+        result = subprocess.run([FORMAT_UNITS, '--format=json', *units], capture_output=True, timeout=60)
+        items = json.loads(result.stdout.decode('utf-8'))
+        self.assertEqual([(i['character'], i['codePoint'], i['found']) for i in items],
+                         [('中', 'U+4E2D', True), ('\ud800', 'U+D800', False), ('x', 'U+0078', False),
+                          ('\udfff', 'U+DFFF', False)])
+        for fmt in ('csv', 'tsv', 'html'):
+            out = subprocess.run([FORMAT_UNITS, '--format=' + fmt, *units], capture_output=True,
+                                 timeout=60).stdout.decode('utf-8')
+            self.assertEqual(out.count('\ufffd'), 2, fmt)
+
+    def test_bom(self):
+        out = run('--format=csv', '--bom', '中').stdout
+        self.assertTrue(out.startswith(b'\xef\xbb\xbfcharacter,'))
+        self.assertEqual(rows_of(list(csv.reader(io.StringIO(out.decode('utf-8-sig'), newline='')))),
+                         [('中', 4, ['zhòng', 'zhōng'])])
+
+
+class Orders(unittest.TestCase):
+    TEXT = '马骂妈吗麻么路驴旅律略绿x中，马'
+
+    def order(self, sort):
+        return ''.join(r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=' + sort, self.TEXT)))
+
+    def test_orders_written_by_hand(self):
+        # strokes, then the first reading (lu < lü < lüe < ma < me), then code point
+        self.assertEqual(self.order('strokes'), '马么中妈吗驴律骂旅绿略麻路x，')
+        # the first reading: letters, u before ü, tones 1 to 4 and neutral; then strokes
+        self.assertEqual(self.order('pinyin'), '绿路驴旅律略妈吗麻马骂么中x，')
+        self.assertEqual(self.order('codepoint'), 'x中么吗妈律旅略绿路马驴骂麻，')
+        self.assertEqual(self.order('text'), '马骂妈吗麻么路驴旅律略绿x中，')
+
+    def test_sort_without_unique_keeps_every_occurrence(self):
+        out = ok('--format=tsv', '--sort=strokes', '骂马中马')
+        self.assertEqual(''.join(r[0] for r in parse_tsv(out)), '马马中骂')
+
+
+class ToneStyles(unittest.TestCase):
+    def test_styles_reach_every_format(self):
+        text = '绿略'
+        cases = {
+            ('--tone=marks',): [['lù', 'lǜ'], ['lüè']],
+            ('--tone=numbers',): [['lu4', 'lü4'], ['lüe4']],
+            ('--tone=numbers', '--ascii'): [['lu4', 'lv4'], ['lve4']],
+            ('--tone=none',): [['lu', 'lü'], ['lüe']],
+            ('--tone=zhuyin',): [['ㄌㄨˋ', 'ㄌㄩˋ'], ['ㄌㄩㄝˋ']],
+        }
+        for args, readings in cases.items():
+            with self.subTest(args):
+                self.assertEqual([r[2] for r in parse_tsv(ok('--format=tsv', *args, text))], readings)
+                self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', *args, text))], readings)
+
+
+class Characters(unittest.TestCase):
+    def test_characters_above_ffff(self):
+        self.assertEqual(ok('𫖮'), '\n\n')  # the window's lines: one per code unit
+        self.assertEqual(ok('--by-character', '𫖮中 '), '"𫖮"\t12\t"yǐ"\n"中"\t4\t"zhòng,zhōng"\n\n')
+        self.assertEqual(ok('--by-character', '😀'), '"😀"\n')  # visible, not in any table
+
+
+class Files(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def file(self, name, data):
+        path = os.path.join(self.dir.name, name)
+        with open(path, 'wb') as f:
+            f.write(data)
+        return path
+
+    def test_files_in_order_and_standard_input(self):
+        a, b = self.file('a.txt', '中'.encode()), self.file('b.txt', '国'.encode())
+        self.assertEqual(ok('-f', a, '--file', b, '--file=-', stdin='x'.encode()),
+                         '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n"x"\n')
+
+    def test_a_missing_file_keeps_what_came_before(self):
+        a, missing = self.file('a.txt', '中'.encode()), os.path.join(self.dir.name, 'missing.txt')
+        result = run('-f', a, '-f', missing, '-f', a)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout.decode(), '"中"\t4\t"zhòng,zhōng"\n')
+        self.assertIn("cannot open '" + missing + "'", result.stderr.decode())
+        result = run('--format=json', '-f', a, '-f', missing)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual([i['character'] for i in json.loads(result.stdout)], ['中'])
+        result = run('-f', self.dir.name)  # a directory opens but cannot be read
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(self.dir.name, result.stderr.decode())
+
+    def test_invalid_utf8(self):
+        bad = self.file('bad.txt', '中国'.encode() + b'\xc0\xaf')
+        for fmt in ('tsv', 'csv', 'json', 'html'):
+            with self.subTest(fmt):
+                result = run('--format=' + fmt, '-f', bad)
+                self.assertEqual((result.returncode, result.stdout), (2, b''))  # nothing at all
+                self.assertIn("invalid UTF-8 in '" + bad + "' at byte offset 6", result.stderr.decode())
+        result = run('-f', bad)  # the lines before the bad byte, as ever
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout.decode(), '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n')
+
+
+class Checks(unittest.TestCase):
+    def test_report_and_strict(self):
+        result = run('--format=csv', '--report', '--strict', '中x x😀\n')
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(len(rows_of(list(csv.reader(io.StringIO(result.stdout.decode(), newline=''))))), 4)
+        self.assertEqual(result.stderr.decode(),
+                         'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n  x U+0078\n  😀 U+1F600\n')
+        result = run('--strict', '--report', '中 国')
+        self.assertEqual(result.returncode, 0)  # white space is no missing character
+        self.assertIn('white space and control (empty lines): 1\n', result.stderr.decode())
+        many = ''.join(chr(0x1F600 + i) for i in range(60))
+        report = run('--format=tsv', '--report', many).stderr.decode()
+        self.assertIn('not found: 60\n', report)
+        self.assertEqual(report.count(' U+1F6'), 50)
+        self.assertTrue(report.endswith('  and 10 more characters not found\n'))
+
+    def test_usage_errors_name_both_options(self):
+        cases = [
+            (['--unique'], ['--unique', '--format=lines']),
+            (['--format=lines', '--count'], ['--count', '--format=lines']),
+            (['--sort=strokes'], ['--sort', '--format=lines']),
+            (['--tone=numbers'], ['--tone', '--format=lines']),
+            (['--format=html', '--unique'], ['--unique', '--format=html']),
+            (['--format=html', '--sort=pinyin'], ['--sort', '--format=html']),
+            (['--format=json', '--bom'], ['--bom', '--format=json']),
+            (['--format=csv', '--ascii'], ['--ascii', '--tone=marks']),
+            (['--format=csv', '--tone=zhuyin', '--ascii'], ['--ascii', '--tone=zhuyin']),
+            (['-f', 'x.txt', '中'], ['--file', 'TEXT']),
+            (['--tone=foo'], ["'foo'", '--tone', 'marks|numbers|none|zhuyin']),
+            (['--format=xml'], ["'xml'", '--format']),
+            (['--sort'], ['--sort needs a value']),
+            (['--unique=yes'], ['--unique takes no value']),
+            (['--frobnicate'], ["unknown option '--frobnicate'"]),
+        ]
+        for args, mentions in cases:
+            with self.subTest(args):
+                result = run('中', *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b'')
+                message = result.stderr.decode()
+                self.assertEqual(message.count('\n'), 1)
+                for mention in mentions:
+                    self.assertIn(mention, message)
+
+    def test_help_names_every_option_with_an_example(self):
+        text = ok('--help')
+        for option in ('--format=lines|tsv|csv|json|html', '--by-character', '--unique', '--count',
+                       '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
+                       '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:'):
+            self.assertIn(option, text)
+        # Options given with a space before the value work as with '='.
+        self.assertEqual(ok('--format', 'tsv', '--tone', 'numbers', '中'), ok('--format=tsv', '--tone=numbers', '中'))
+
+
+if __name__ == '__main__':
+    LOOKUP, FORMAT_UNITS = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

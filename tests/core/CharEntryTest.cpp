@@ -1,0 +1,114 @@
+#include "CharEntry.h"
+#include "CharTable.h"
+#include "CharacterLookup.h"
+#include "Utf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorravel {
+namespace {
+
+using Views = std::vector<std::u16string_view>;
+
+TEST(SplitTableLine, SplitsTheThreeFields) {
+  struct Case {
+    std::u16string line;
+    std::u16string key;
+    unsigned strokes;
+    Views readings;
+  } const cases[] = {
+      {u"\"中\"\t4\t\"zhòng,zhōng\"", u"中", 4, {u"zhòng", u"zhōng"}},
+      {u"\"乄\"\t2\t\"shī,,mē\"", u"乄", 2, {u"shī", u"", u"mē"}},      // empty middle reading
+      {u"\"颒\"\t13\t\"huì,\"", u"颒", 13, {u"huì", u""}},              // empty last reading
+      {u"\"鶎\"\t19\t\"kǐ,kū,yì tǎ dā kī\"", u"鶎", 19, {u"kǐ", u"kū", u"yì tǎ dā kī"}},
+      {u"\"牙合\"\t10\t\"hē\"", u"牙合", 10, {u"hē"}},                  // two-unit key
+      {u"\"𫖮\"\t11\t\"yǐ\"", u"𫖮", 11, {u"yǐ"}},                     // a key above U+FFFF
+      {u"\"䶮\"\t8\t\"\"", u"䶮", 8, {}},                               // no reading at all
+  };
+  for (const auto& c : cases) {
+    const auto entry = SplitTableLine(c.line);
+    ASSERT_TRUE(entry) << ToUtf8(c.line);
+    EXPECT_EQ(entry->key, c.key);
+    EXPECT_EQ(entry->strokes, c.strokes);
+    EXPECT_EQ(entry->readings, c.readings);
+    // Views into the line, not copies.
+    EXPECT_EQ(entry->key.data(), c.line.data() + 1);
+  }
+}
+
+TEST(SplitTableLine, RefusesLinesOfAnotherShape) {
+  const std::u16string lines[] = {
+      u"", u"\"x\"", u"\"\"\t4\t\"a\"", u"\"中\"4\t\"a\"", u"\"中\"\t\t\"a\"", u"\"中\"\tx\t\"a\"",
+      u"\"中\"\t4\t\"a", u"\"中\"\t4\ta\"", u"中\t4\t\"a\"", u"\"中\"\t4\t\"a\"b\"", u"\"中\"\t4\t\"",
+  };
+  for (const auto& line : lines) EXPECT_FALSE(SplitTableLine(line)) << ToUtf8(line);
+}
+
+TEST(SplitTableLine, EveryBuiltinLineSplitsAndJoinsBackUnchanged) {
+  for (const std::u16string_view line : BuiltinCharTable().lines()) {
+    const auto entry = SplitTableLine(line);
+    ASSERT_TRUE(entry);
+    std::u16string joined = u"\"" + std::u16string(entry->key) + u"\"\t";
+    for (const char c : std::to_string(entry->strokes)) joined += static_cast<char16_t>(c);
+    joined += u"\t\"";
+    for (std::size_t i = 0; i < entry->readings.size(); ++i)
+      joined += (i ? u"," : u"") + std::u16string(entry->readings[i]);
+    joined += u"\"";
+    ASSERT_EQ(joined, line);
+    EXPECT_GE(entry->strokes, 1u);
+  }
+}
+
+TEST(CharacterAt, APairIsOneCharacterAndALoneHalfItsOwn) {
+  const std::u16string text = u"中\U0002B5AE\xD800x\xDC00";
+  const char32_t expected[] = {0x4E2D, 0x2B5AE, 0xD800, u'x', 0xDC00};
+  std::size_t pos = 0, n = 0;
+  while (pos < text.size()) {
+    const TextCharacter c = CharacterAt(text, pos);
+    ASSERT_LT(n, std::size(expected));
+    EXPECT_EQ(c.codePoint, expected[n++]);
+    EXPECT_EQ(UnitsOf(c.codePoint), c.units);
+    pos += c.units.size();
+  }
+  EXPECT_EQ(n, std::size(expected));
+}
+
+TEST(IsWhiteSpaceOrControl, WhiteSpaceAndControlsOnly) {
+  for (const char32_t c : {0x00u, 0x09u, 0x0Au, 0x0Du, 0x1Fu, 0x20u, 0x7Fu, 0x85u, 0x9Fu, 0xA0u, 0x1680u, 0x2000u,
+                           0x200Au, 0x2028u, 0x2029u, 0x202Fu, 0x205Fu, 0x3000u})
+    EXPECT_TRUE(IsWhiteSpaceOrControl(c)) << std::hex << static_cast<unsigned>(c);
+  for (const char32_t c : {0x21u, 0x22u, 0x2Cu, 0x7Eu, 0xA1u, 0x200Bu, 0x200Du, 0xFEFFu, 0x4E2Du, 0xD800u, 0xFF0Cu,
+                           0x2B5AEu, 0x180Eu})
+    EXPECT_FALSE(IsWhiteSpaceOrControl(c)) << std::hex << static_cast<unsigned>(c);
+}
+
+TEST(CharacterLookup, ACharacterAboveFFFFGoesToTheSupplementaryTable) {
+  const std::vector<std::u16string_view> mainLines = {u"\"中\"\t4\t\"zhòng,zhōng\""};
+  const std::vector<std::u16string_view> supplementaryLines = {u"\"𠀀\"\t5\t\"qiū\"", u"\"𫖮\"\t11\t\"yǐ\""};
+  const CharTable mainTable(mainLines), supplementaryTable(supplementaryLines);
+  const CharLookup main(mainTable), supplementary(supplementaryTable);
+
+  const CharacterLookup both(main, &supplementary);
+  EXPECT_EQ(both.resultLineFor(u"𫖮"), supplementaryLines[1]);
+  EXPECT_EQ(both.resultLineFor(u"中"), mainLines[0]);
+  EXPECT_EQ(both.resultLineFor(u"𠀁"), u"\"𠀁\"");
+  EXPECT_EQ(both.resultLineFor(u"x"), u"\"x\"");
+  EXPECT_EQ(both.resultLineFor(u" "), u"");
+  EXPECT_EQ(both.resultLineFor(std::u16string(1, char16_t(0xD86D))), u"");  // a lone half
+  const CharResult yi = both.resultFor(u"𫖮");
+  ASSERT_TRUE(yi.found());
+  EXPECT_EQ(yi.entry->strokes, 11u);
+  EXPECT_EQ(yi.entry->readings, (Views{u"yǐ"}));
+  EXPECT_FALSE(both.resultFor(u"x").found());
+  EXPECT_EQ(both.resultFor(u"x").query, u"x");
+
+  const CharacterLookup mainOnly(main);
+  EXPECT_EQ(mainOnly.resultLineFor(u"𫖮"), u"\"𫖮\"");
+  EXPECT_FALSE(mainOnly.resultFor(u"𫖮").found());
+}
+
+}  // namespace
+}  // namespace quorravel

@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+"""Generates src/core/InvisibleRanges.inc, the code points that show nothing on their own.
+
+    python3 tools/gen_invisible_ranges.py           # rewrite src/core/InvisibleRanges.inc
+    python3 tools/gen_invisible_ranges.py --check   # compare with the committed file
+
+The lookup core prints a character it has no table line for between quotation marks
+when the character is visible, and an empty line when it is not (IsVisibleCodePoint in
+src/core/CharLookup.h). A code point is invisible when any of these holds:
+
+  * its General_Category is Cc, Cf, Cs, Zs, Zl or Zp (UnicodeData.txt);
+  * it is White_Space or Noncharacter_Code_Point (PropList.txt);
+  * it is Default_Ignorable_Code_Point (DerivedCoreProperties.txt).
+
+Every other code point is visible, unassigned ones included.
+
+Inputs: Debian's unicode-data (/usr/share/unicode, Unicode 15.0.0, the version of the
+character table's Unihan; any other version is refused). Standard library only.
+
+Output format: a C++ fragment, included by src/core/CharLookup.cpp, that defines
+kInvisibleRangesUnicodeVersion and kInvisibleRanges, the sorted, disjoint,
+non-adjacent inclusive ranges {first, last} of the invisible code points. Every run
+gives the same bytes.
+"""
+
+import argparse
+import os
+import re
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+OUTPUT = ROOT / "src" / "core" / "InvisibleRanges.inc"
+UNICODE_DIR = Path("/usr/share/unicode")
+UNICODE_VERSION = "15.0.0"
+MAX_CODE_POINT = 0x10FFFF
+
+INVISIBLE_CATEGORIES = {"Cc", "Cf", "Cs", "Zs", "Zl", "Zp"}
+PROPLIST_PROPERTIES = {"White_Space", "Noncharacter_Code_Point"}
+CORE_PROPERTIES = {"Default_Ignorable_Code_Point"}
+
+
+class GenError(Exception):
+    pass
+
+
+def read_lines(path):
+    try:
+        return path.read_text(encoding="utf-8").split("\n")
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
+
+
+def check_version(unicode_dir):
+    """UnicodeData.txt carries no version; the folder's ReadMe.txt and the property files do."""
+    readme = "\n".join(read_lines(unicode_dir / "ReadMe.txt")[:30])
+    m = re.search(r"for Version (\d+\.\d+\.\d+) of the Unicode Standard", readme)
+    found = {"ReadMe.txt": m.group(1) if m else None}
+    for name in ("PropList.txt", "DerivedCoreProperties.txt"):
+        m = re.match(r"#\s*\w+-(\d+\.\d+\.\d+)\.txt", read_lines(unicode_dir / name)[0])
+        found[name] = m.group(1) if m else None
+    for name, version in found.items():
+        if version != UNICODE_VERSION:
+            raise GenError(f"{unicode_dir / name} is Unicode {version or 'of an unknown version'}; "
+                           f"the table is written for Unicode {UNICODE_VERSION}, the version of "
+                           "the character table's Unihan (Debian 12's unicode-data)")
+
+
+def categories(unicode_dir):
+    """Code points whose General_Category makes them invisible, from UnicodeData.txt."""
+    out = set()
+    first = None
+    for number, line in enumerate(read_lines(unicode_dir / "UnicodeData.txt"), 1):
+        if not line:
+            continue
+        fields = line.split(";")
+        if len(fields) != 15:
+            raise GenError(f"UnicodeData.txt:{number}: expected 15 fields")
+        cp, name, category = int(fields[0], 16), fields[1], fields[2]
+        if name.endswith(", First>"):
+            first = cp
+            continue
+        start = first if name.endswith(", Last>") else cp
+        first = None
+        if category in INVISIBLE_CATEGORIES:
+            out.update(range(start, cp + 1))
+    return out
+
+
+def properties(path, wanted):
+    """Code points that have any of the wanted binary properties in a UCD property file."""
+    out = set()
+    for line in read_lines(path):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        points, prop = (part.strip() for part in line.split(";")[:2])
+        if prop not in wanted:
+            continue
+        first, _, last = points.partition("..")
+        out.update(range(int(first, 16), int(last or first, 16) + 1))
+    return out
+
+
+def to_ranges(points):
+    ranges = []
+    for cp in sorted(points):
+        if ranges and ranges[-1][1] == cp - 1:
+            ranges[-1][1] = cp
+        else:
+            ranges.append([cp, cp])
+    return ranges
+
+
+def generate(unicode_dir):
+    check_version(unicode_dir)
+    invisible = categories(unicode_dir)
+    invisible |= properties(unicode_dir / "PropList.txt", PROPLIST_PROPERTIES)
+    invisible |= properties(unicode_dir / "DerivedCoreProperties.txt", CORE_PROPERTIES)
+    if any(cp > MAX_CODE_POINT for cp in invisible):
+        raise GenError("a property file names a code point above U+10FFFF")
+    ranges = to_ranges(invisible)
+    body = "".join(f"    {{0x{a:04X}, 0x{b:04X}}},\n" for a, b in ranges)
+    text = (f"// Generated by tools/gen_invisible_ranges.py from Unicode {UNICODE_VERSION}. Do not edit.\n"
+            "// The code points that show nothing on their own (General_Category Cc, Cf, Cs,\n"
+            "// Zs, Zl, Zp; White_Space; Noncharacter_Code_Point; Default_Ignorable_Code_Point),\n"
+            "// as sorted, disjoint inclusive ranges.\n"
+            f"inline constexpr std::string_view kInvisibleRangesUnicodeVersion = \"{UNICODE_VERSION}\";\n"
+            f"inline constexpr CodePointRange kInvisibleRanges[{len(ranges)}] = {{\n"
+            f"{body}}};\n")
+    return text, len(ranges), len(invisible)
+
+
+def write_atomically(path, data):
+    fd, temporary = tempfile.mkstemp(dir=path.parent, prefix=path.name, suffix=".tmp")
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="regenerate in memory and compare with the committed file")
+    parser.add_argument("--output", type=Path, default=OUTPUT,
+                        help="where to write (or, with --check, what to compare)")
+    parser.add_argument("--unicode-dir", type=Path, default=UNICODE_DIR,
+                        help="folder with the Unicode Character Database (default: %(default)s)")
+    args = parser.parse_args(argv)
+    try:
+        text, range_count, point_count = generate(args.unicode_dir)
+    except GenError as e:
+        print(f"gen_invisible_ranges: {e}", file=sys.stderr)
+        return 2
+    summary = f"{range_count} ranges, {point_count} code points, Unicode {UNICODE_VERSION}"
+    data = text.encode("utf-8")
+    if args.check:
+        try:
+            committed = args.output.read_bytes()
+        except OSError as e:
+            print(f"gen_invisible_ranges: cannot read {args.output}: {e}", file=sys.stderr)
+            return 2
+        if committed != data:
+            print(f"gen_invisible_ranges: {args.output} is not what the generator makes from "
+                  f"Unicode {UNICODE_VERSION}; regenerate it with python3 tools/gen_invisible_ranges.py",
+                  file=sys.stderr)
+            return 1
+        print(f"gen_invisible_ranges: {args.output} is up to date ({summary})")
+        return 0
+    write_atomically(args.output, data)
+    print(f"gen_invisible_ranges: wrote {args.output} ({summary})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
