@@ -79,6 +79,7 @@ class TControl : public TComponent {
   virtual void Resized() {}
 
   TNativeHandle native_;
+  std::optional<TFont> font_;
 
  private:
   void NativeBoundsChanged();  // backend: move the native control
@@ -89,7 +90,6 @@ class TControl : public TComponent {
   TAlign align_ = alNone;
   bool visible_ = true;
   int tag_ = 0;
-  std::optional<TFont> font_;
 };
 
 // A control with a window of its own: it has child controls, a place in its

@@ -29,6 +29,7 @@ void CollectWalk(const TWinControl* parent, std::vector<TWinControl*>& walk) {
 void TForm::InitForm(const TFormProps& props) {
   props_ = props;
   Name = props.Name;
+  font_ = props.Font;
   NativeInitForm();
   SetBounds(0, 0, props.ClientWidth, props.ClientHeight);
 }
