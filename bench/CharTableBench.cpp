@@ -2,6 +2,7 @@
 // the table costs in memory (its text, the line vector, and the resident-set growth
 // of the first load with every line touched).
 #include "CharTable.h"
+#include "SupplementaryTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,23 @@ void BM_LoadBuiltinCharTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
 }
 BENCHMARK(BM_LoadBuiltinCharTable)->Unit(benchmark::kMicrosecond);
+
+// The same for the table of the ideographs above U+FFFF, which only whole-character
+// lookups load.
+void BM_LoadBuiltinSupplementaryTable(benchmark::State& state) {
+  std::size_t lines = 0, units = 0;
+  for (auto _ : state) {
+    quorravel::CharTable table = quorravel::LoadBuiltinSupplementaryTable();
+    benchmark::DoNotOptimize(table);
+    lines = table.lineCount();
+  }
+  for (const std::u16string_view line : quorravel::BuiltinSupplementaryTable().lines())
+    units += line.size();
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["text_bytes"] = static_cast<double>(units * sizeof(char16_t));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));
+}
+BENCHMARK(BM_LoadBuiltinSupplementaryTable)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 // characters of realistic text, so neither path sees one key only.
 #include "CharLookup.h"
 #include "RealisticText.h"
+#include "SupplementaryTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,31 @@ void BM_BuildIndex(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMicrosecond);
+
+// A whole character above U+FFFF in the supplementary table: a two-unit key, found
+// in the sorted list of the index's longer keys (70,004 of them). The keys cycle
+// through 4,096 lines spread over the table.
+void BM_LookupWholeCharacter(benchmark::State& state) {
+  const quorravel::CharTable& table = quorravel::BuiltinSupplementaryTable();
+  const CharLookup lookup(table);
+  std::vector<std::u16string_view> keys;
+  for (std::size_t i = 0; i < kQueries; ++i)
+    keys.push_back(*quorravel::KeyOf(table.line(i * table.lineCount() / kQueries)));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(lookup.findLine(keys[i]));
+    i = (i + 1) & (kQueries - 1);
+  }
+}
+BENCHMARK(BM_LookupWholeCharacter);
+
+void BM_BuildSupplementaryIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    const CharLookup lookup(quorravel::BuiltinSupplementaryTable());
+    benchmark::DoNotOptimize(&lookup);
+  }
+}
+BENCHMARK(BM_BuildSupplementaryIndex)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps each benchmark's time per iteration in ns.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -1,8 +1,10 @@
 #include "Unit1.h"
 
+#include "BusyCursor.h"
 #include "CharLookup.h"
 #include "CharTable.h"
 #include "ShellApi.h"
+#include "WinUser.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +18,13 @@ String SoftTitle;
 // A reserved example host (RFC 2606): the makers' real site is not ours to name.
 const String SiteName = u"汉字网";
 const String SiteAddress = u"http://hanzi.example";
+
+namespace {
+
+// Queries from this length on show the hourglass.
+constexpr int kLongQuery = 200000;
+
+}  // namespace
 
 TForm1::TForm1(TComponent* Owner) : vcl::TForm(Owner) {
   // FormCreate and the lookup reach the window through Form1.
@@ -46,18 +55,26 @@ void TForm1::Button4Click(TObject* /*Sender*/) { OpenSitePage(u"/data/?qq="); }
 void TForm1::OpenSitePage(const String& page) {
   // The version is read at each click, so a changed Edit_SoftVer shows at once.
   const String address = SiteAddress + page + SoftID + Edit_SoftVer->Text();
-  vcl::ShellExecuteW(Handle(), nullptr, address.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+  const vcl::HINSTANCE opened =
+      vcl::ShellExecuteW(Handle(), nullptr, address.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+  if (opened <= 32) {
+    // No browser or opener: say so, and give the address to copy.
+    const String text = u"无法打开网页。请将以下地址复制到浏览器中打开：\n\n" + address;
+    vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
+  }
 }
 
 void TForm1::Button_SearchClick(TObject* /*Sender*/) {
+  const String Query = ComboBox1->Text();
+  // A whole book takes a moment: the hourglass shows, and keys pressed
+  // meanwhile (another Enter) do not run the query again.
+  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery);
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
-  {
-    const String Query = ComboBox1->Text();
-    std::u16string results;
-    Lookup().appendBatch(Query.View(), results);  // one line per code unit, in order
-    Memo_Info->Lines->AddText(results);
-  }  // the batch's own buffer is gone before the box takes the lines
+  const quorravel::CharLookup& lookup = Lookup();
+  const std::u16string_view query = Query.View();
+  // One line per code unit, in order, written straight into the box's text.
+  Memo_Info->Lines->AddText(lookup.batchLength(query), [&](char16_t* out) { lookup.writeBatch(query, out); });
   Memo_Info->Lines->EndUpdate();  // the box is filled once, here
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +23,19 @@ void PrepareStandardStreams();
 // UTF-8 decoding then rejects with its byte offset).
 std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv);
 
+// Opens a file for reading bytes by its UTF-8 name (on Windows through the
+// wide API, so any name works); nullptr with errno set when it cannot.
+std::FILE* OpenForReading(const std::string& utf8Path);
+
 // Reads up to `size` bytes of standard input into `buffer`: the count read,
 // 0 at its end, or nullopt with the reason in `error`.
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error);
+
+// Where standard input stands, when it is a regular file that can be read
+// again from there (for a second pass); nullopt for a pipe or a terminal.
+std::optional<std::uint64_t> StandardInputPosition();
+// Moves standard input back to a position StandardInputPosition gave.
+bool SeekStandardInput(std::uint64_t position);
 
 // Writes all of `bytes` (whole UTF-8 sequences) to standard output: to a
 // console as text the user can read, elsewhere as the bytes. A closed pipe

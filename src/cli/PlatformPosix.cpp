@@ -2,9 +2,11 @@
 #include "Platform.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorravel::cli {
@@ -29,6 +31,8 @@ std::vector<std::string> ArgumentsAsUtf8(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+std::FILE* OpenForReading(const std::string& utf8Path) { return std::fopen(utf8Path.c_str(), "rb"); }
+
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error) {
   for (;;) {
     const ssize_t n = read(STDIN_FILENO, buffer, size);
@@ -37,6 +41,19 @@ std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std
     error = std::strerror(errno);
     return std::nullopt;
   }
+}
+
+std::optional<std::uint64_t> StandardInputPosition() {
+  struct stat status;
+  if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const off_t position = lseek(STDIN_FILENO, 0, SEEK_CUR);
+  if (position < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(position);
+}
+
+bool SeekStandardInput(std::uint64_t position) {
+  const auto target = static_cast<off_t>(position);
+  return lseek(STDIN_FILENO, target, SEEK_SET) == target;
 }
 
 bool WriteStandardOutput(std::string_view bytes, std::string& error) {

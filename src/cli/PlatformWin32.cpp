@@ -17,6 +17,7 @@
 #include <io.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace quorravel::cli {
@@ -102,8 +103,9 @@ bool WriteFileAll(HANDLE file, std::string_view bytes, DWORD& error) {
   return true;
 }
 
-// A console's input as UTF-8; a high surrogate at the end of one read waits
-// for its partner. Ctrl+Z at the start of a read ends the input, as in cmd.
+// A console's input as UTF-8, with the console's CR LF line ends as LF, so a
+// typed text gives the lines it gives on Linux. A high surrogate at the end of
+// one read waits for its partner; Ctrl+Z ends the input, as in cmd.
 std::optional<std::size_t> ReadConsoleAsUtf8(HANDLE console, char* buffer, std::size_t size, std::string& error) {
   static std::u16string held;  // a high surrogate from the previous read
   static bool ended = false;
@@ -122,6 +124,7 @@ std::optional<std::size_t> ReadConsoleAsUtf8(HANDLE console, char* buffer, std::
     text.resize(z);
     ended = true;
   }
+  for (std::size_t cr; (cr = text.find(u"\r\n")) != std::u16string::npos;) text.erase(cr, 1);
   if (!ended && !text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) {
     held = text.back();
     text.pop_back();
@@ -153,6 +156,15 @@ std::vector<std::string> ArgumentsAsUtf8(int, char**) {
   return arguments;
 }
 
+std::FILE* OpenForReading(const std::string& utf8Path) {
+  std::u16string path;
+  if (DecodeUtf8(utf8Path, false, path).invalid) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  return _wfopen(reinterpret_cast<const wchar_t*>(path.c_str()), L"rb");
+}
+
 std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std::string& error) {
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (IsConsole(input)) return ReadConsoleAsUtf8(input, buffer, size, error);
@@ -165,6 +177,20 @@ std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> StandardInputPosition() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (GetFileType(input) != FILE_TYPE_DISK) return std::nullopt;
+  LARGE_INTEGER position{};
+  if (!SetFilePointerEx(input, LARGE_INTEGER{}, &position, FILE_CURRENT)) return std::nullopt;
+  return static_cast<std::uint64_t>(position.QuadPart);
+}
+
+bool SeekStandardInput(std::uint64_t position) {
+  LARGE_INTEGER target{};
+  target.QuadPart = static_cast<LONGLONG>(position);
+  return SetFilePointerEx(GetStdHandle(STD_INPUT_HANDLE), target, nullptr, FILE_BEGIN) != 0;
+}
+
 bool WriteStandardOutput(std::string_view bytes, std::string& error) {
   static std::string pending;  // a UTF-8 sequence split across writes to a console
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -175,7 +201,9 @@ bool WriteStandardOutput(std::string_view bytes, std::string& error) {
   }
   DWORD code = 0;
   if (WriteFileAll(output, bytes, code)) return true;
-  if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE) ExitProcess(kClosedPipeExit);
+  // A pipe whose reader has gone: ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under Wine.
+  if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
+    ExitProcess(kClosedPipeExit);
   error = SystemMessage(code);
   return false;
 }

@@ -3,10 +3,12 @@
 #include "Platform.h"
 #include "Utf.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,7 +36,7 @@ using ReadFunction = std::function<std::optional<std::size_t>(char* buffer, std:
 // Decodes one stream chunk by chunk. `name` names it in messages
 // ("standard input", "'a.txt'"), `where` too ("on standard input", "in 'a.txt'").
 void DecodeStream(const std::string& name, const std::string& where, const ReadFunction& read,
-                  const std::function<void(std::u16string_view)>& sink) {
+                  const TextSink& sink) {
   // Room for an incomplete sequence carried over from the previous chunk.
   std::vector<char> buffer(4 + kChunkBytes);
   std::size_t carried = 0;
@@ -63,13 +65,13 @@ void DecodeStream(const std::string& name, const std::string& where, const ReadF
   }
 }
 
-void DecodeStandardInput(const std::function<void(std::u16string_view)>& sink) {
+void DecodeStandardInput(const TextSink& sink) {
   DecodeStream("standard input", "on standard input", ReadStandardInput, sink);
 }
 
-void DecodeFile(const std::string& path, const std::function<void(std::u16string_view)>& sink) {
+void DecodeFile(const std::string& path, const TextSink& sink) {
   if (path == "-") return DecodeStandardInput(sink);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
   if (!file) throw InputError(kExitFailure, "cannot open '" + path + "': " + std::strerror(errno));
   DecodeStream("'" + path + "'", "in '" + path + "'",
                [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
@@ -85,11 +87,27 @@ void DecodeFile(const std::string& path, const std::function<void(std::u16string
 
 }  // namespace
 
-void ReadText(const Options& options, const std::function<void(std::u16string_view)>& sink) {
-  if (!options.texts.empty()) {
-    std::vector<std::u16string> texts(options.texts.size());
+TextReader::TextReader(const Options& options) : options_(options), inputStart_(StandardInputPosition()) {
+  std::error_code error;
+  const auto again = [&](const std::string& path) {
+    // The name is UTF-8 on every platform (a narrow path would be the ANSI code page on Windows).
+    return path == "-" ? inputStart_.has_value()
+                       : std::filesystem::is_regular_file(std::u8string(path.begin(), path.end()), error);
+  };
+  if (!options.texts.empty()) canReadAgain_ = true;
+  else if (options.files.empty()) canReadAgain_ = inputStart_.has_value();
+  else canReadAgain_ = std::all_of(options.files.begin(), options.files.end(), again);
+}
+
+void TextReader::read(const TextSink& sink, std::size_t files) {
+  // Standard input starts again where it stood for the first reading.
+  if (reads_++ > 0 && inputStart_ && !SeekStandardInput(*inputStart_))
+    throw InputError(kExitFailure, "cannot read standard input again");
+  filesRead_ = 0;
+  if (!options_.texts.empty()) {
+    std::vector<std::u16string> texts(options_.texts.size());
     for (std::size_t k = 0; k < texts.size(); ++k) {
-      const auto& [argument, utf8] = options.texts[k];
+      const auto& [argument, utf8] = options_.texts[k];
       const Utf8Decoded decoded = DecodeUtf8(utf8, false, texts[k]);
       if (decoded.invalid)
         throw InputError(kExitUsage, "argument " + std::to_string(argument) + " is not valid UTF-8 at byte offset " +
@@ -100,8 +118,12 @@ void ReadText(const Options& options, const std::function<void(std::u16string_vi
       if (!text.empty()) sink(text);
     return;
   }
-  if (options.files.empty()) return DecodeStandardInput(sink);
-  for (const std::string& path : options.files) DecodeFile(path, sink);
+  if (options_.files.empty()) return DecodeStandardInput(sink);
+  for (const std::string& path : options_.files) {
+    if (filesRead_ == files) return;
+    DecodeFile(path, sink);
+    ++filesRead_;
+  }
 }
 
 }  // namespace quorravel::cli

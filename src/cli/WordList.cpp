@@ -5,7 +5,8 @@
 namespace quorravel::cli {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
-  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint] : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
+  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint]
+                                              : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
   if (slot != kNone) return known_[slot];
   slot = static_cast<std::uint32_t>(known_.size());
   Known& k = known_.emplace_back();
@@ -57,14 +58,18 @@ void WordList::write(ItemWriter& writer, Report& report) {
     SortItems(items, options_.sort);
     for (const Item& item : items) writeItem(writer, report, item);
   } else {
-    for (std::size_t i = 0; i < text_.size();) {
-      const TextCharacter c = CharacterAt(text_, i);
-      i += c.units.size();
-      if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
-      else writeItem(writer, report, itemOf(c));
-    }
+    writeText(text_, writer, report);
   }
   writer.end();
+}
+
+void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& report) {
+  for (std::size_t i = 0; i < chunk.size();) {
+    const TextCharacter c = CharacterAt(chunk, i);
+    i += c.units.size();
+    if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
+    else writeItem(writer, report, itemOf(c));
+  }
 }
 
 }  // namespace quorravel::cli

@@ -1,8 +1,12 @@
-// The word-list formats' pipeline: the whole text is read first (nothing is
-// written before the input has proved to be valid UTF-8), then its items go
-// to an ItemWriter: in text order, or each character once with --unique, and
-// sorted with --sort. The text is kept as UTF-16 (two bytes a code unit);
-// with --unique only each distinct character and its count is kept.
+// The word-list formats' pipeline: nothing is written before the whole text
+// has proved to be valid UTF-8. Then the items go to an ItemWriter: in text
+// order, or each character once with --unique, and sorted with --sort.
+//
+// In text order, a text that can be read twice (arguments, regular files) is
+// checked in a first reading and written in a second, chunk by chunk
+// (writeText), so memory stays flat. Otherwise it is collected (add) and
+// written at the end (write): with --unique only each distinct character
+// and its count, else the text itself as UTF-16 (two bytes a code unit).
 #pragma once
 
 #include "CharacterLookup.h"
@@ -23,10 +27,14 @@ class WordList {
  public:
   WordList(const Options& options, const CharacterLookup& lookup) : options_(options), lookup_(lookup) {}
 
-  // A chunk of the text, in order; chunks never split a character.
+  // Collects a chunk of the text, in order; chunks never split a character.
   void add(std::u16string_view chunk);
-  // Writes the items and counts each as found or not in `report`.
+  // Writes what was collected, whole (begin, the items, end), and counts
+  // each item as found or not in `report`.
   void write(ItemWriter& writer, Report& report);
+  // Writes the items of a chunk in text order, between the writer's begin
+  // and end, which the caller calls.
+  void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
 
  private:
   struct Known {

@@ -18,6 +18,7 @@
 #include "Version.h"
 #include "WordList.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,67 @@ using namespace quorravel::cli;
 constexpr int kExitUsage = 2;
 constexpr int kExitNotFound = 3;  // --strict
 
+// The lines: written as the text is read.
+int WriteLines(const Options& options, const CharLookup& units, const CharacterLookup& characters, Output& out,
+               Report& report) {
+  const bool counting = options.report || options.strict;
+  LinesOutput lines(units, characters, options.byCharacter, out, counting ? &report : nullptr);
+  try {
+    TextReader(options).read([&](std::u16string_view chunk) {
+      if (counting) report.countCharacters(chunk);
+      lines.add(chunk);
+    });
+  } catch (const InputError& e) {
+    out.flush();  // the lines before the fault
+    ReportError(e.what());
+    return e.exitStatus;
+  }
+  return 0;
+}
+
+// A word list: nothing is written before the whole text has been read.
+// Invalid UTF-8 writes nothing; a file that cannot be read leaves the list of
+// the files before it, written whole.
+int WriteWordList(const Options& options, const CharacterLookup& characters, Output& out, Report& report) {
+  const bool counting = options.report || options.strict;
+  TextReader reader(options);
+  WordList list(options, characters);
+  const auto writer = MakeItemWriter(out, options);
+  // In text order, a text that can be read again is checked first and then
+  // written as it is read a second time.
+  const bool twoReadings = !options.unique && options.sort == SortOrder::Text && reader.canReadAgain();
+  int status = 0;
+  std::size_t files = SIZE_MAX;
+  try {
+    reader.read([&](std::u16string_view chunk) {
+      if (twoReadings) return;
+      if (counting) report.countCharacters(chunk);
+      list.add(chunk);
+    });
+  } catch (const InputError& e) {
+    ReportError(e.what());
+    if (e.exitStatus == kExitUsage) return e.exitStatus;
+    status = e.exitStatus;
+    files = reader.filesRead();
+  }
+  if (!twoReadings) {
+    list.write(*writer, report);
+    return status;
+  }
+  writer->begin();
+  try {
+    reader.read([&](std::u16string_view chunk) {
+      if (counting) report.countCharacters(chunk);
+      list.writeText(chunk, *writer, report);
+    }, files);
+  } catch (const InputError& e) {  // the text changed since the first reading: no end, no whole list
+    ReportError(e.what());
+    return e.exitStatus;
+  }
+  writer->end();
+  return status;
+}
+
 // Reads the text and writes the output; returns the exit status.
 int LookUp(const Options& options, Output& out, Report& report) {
   const CharLookup units(BuiltinCharTable());
@@ -37,40 +99,8 @@ int LookUp(const Options& options, Output& out, Report& report) {
   std::optional<CharLookup> supplementary;
   if (options.wholeCharacters()) supplementary.emplace(BuiltinSupplementaryTable());
   const CharacterLookup characters(units, supplementary ? &*supplementary : nullptr);
-  const bool counting = options.report || options.strict;
-
-  if (options.format == Format::Lines) {
-    LinesOutput lines(units, characters, options.byCharacter, out, counting ? &report : nullptr);
-    try {
-      ReadText(options, [&](std::u16string_view chunk) {
-        if (counting) report.countCharacters(chunk);
-        lines.add(chunk);
-      });
-    } catch (const InputError& e) {
-      out.flush();  // the lines before the fault
-      ReportError(e.what());
-      return e.exitStatus;
-    }
-    return 0;
-  }
-
-  WordList list(options, characters);
-  int status = 0;
-  try {
-    ReadText(options, [&](std::u16string_view chunk) {
-      if (counting) report.countCharacters(chunk);
-      list.add(chunk);
-    });
-  } catch (const InputError& e) {
-    ReportError(e.what());
-    // Invalid UTF-8: nothing is written. A file that cannot be read: the
-    // list of the files before it is written whole.
-    if (e.exitStatus == kExitUsage) return e.exitStatus;
-    status = e.exitStatus;
-  }
-  const auto writer = MakeItemWriter(out, options);
-  list.write(*writer, report);
-  return status;
+  if (options.format == Format::Lines) return WriteLines(options, units, characters, out, report);
+  return WriteWordList(options, characters, out, report);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <array>
 #include <iterator>
 #include <limits>
-#include <map>
 #include <stdexcept>
 
 namespace quorravel {
@@ -90,7 +89,9 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
   static const std::vector<std::uint32_t> notFound = NotFoundEntries(kNoLineQuoted, kNoLineEmpty);
   direct_ = notFound;
 
-  std::map<std::u16string, std::uint32_t, std::less<>> longKeys;
+  // Room for a long key on every line, so up to 70,004 of them are never moved
+  // while the vector grows; shrunk to what was used below.
+  longKeys_.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto key = KeyOf(lines[i]);
     // An empty key, or one holding a unit normalisation removes, equals no
@@ -100,12 +101,22 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
     if (key->size() == 1) {
       direct_[AsciiUpper(key->front())] = line + 1;  // a later line overwrites
     } else {
-      std::u16string upper(key->size(), u'\0');
-      std::transform(key->begin(), key->end(), upper.begin(), AsciiUpper);
-      longKeys.insert_or_assign(std::move(upper), line);
+      LongKey& entry = longKeys_.emplace_back();
+      std::transform(key->begin(), key->end(), entry.units.begin(), AsciiUpper);
+      entry.length = static_cast<std::uint8_t>(key->size());  // a window holds at most kMaxKeyLength
+      entry.line = line;
     }
   }
-  longKeys_.assign(longKeys.begin(), longKeys.end());
+  // Sorted by key, equal keys in table order; the later line wins, so only the
+  // last of each run of equal keys stays.
+  std::sort(longKeys_.begin(), longKeys_.end(), [](const LongKey& a, const LongKey& b) {
+    return a.keyBefore(b) || (a.sameKey(b) && a.line < b.line);
+  });
+  auto kept = longKeys_.begin();
+  for (auto it = longKeys_.begin(); it != longKeys_.end(); ++it)
+    if (std::next(it) == longKeys_.end() || !std::next(it)->sameKey(*it)) *kept++ = *it;
+  longKeys_.erase(kept, longKeys_.end());
+  longKeys_.shrink_to_fit();
 
   // A one-unit query is its own normalised form, upper-cased: a to z find
   // what A to Z find. Keys were stored upper-cased, so no lower-case slot
@@ -118,20 +129,18 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
 
 std::optional<std::size_t> CharLookup::findLongerLine(std::u16string_view query) const {
   // Normalise into a key-sized buffer; anything longer than a key matches nothing.
-  std::array<char16_t, kMaxKeyLength> normalised{};
-  std::size_t length = 0;
+  LongKey probe;
   for (const char16_t unit : query) {
     if (IsRemovedByNormalising(unit)) continue;
-    if (length == normalised.size()) return std::nullopt;
-    normalised[length++] = AsciiUpper(unit);
+    if (probe.length == probe.units.size()) return std::nullopt;
+    probe.units[probe.length++] = AsciiUpper(unit);
   }
-  if (length == 0) return std::nullopt;
-  if (length == 1) return findLine(std::u16string_view(normalised.data(), 1));
-  const std::u16string_view key(normalised.data(), length);
-  const auto it = std::lower_bound(longKeys_.begin(), longKeys_.end(), key,
-                                   [](const auto& entry, std::u16string_view k) { return entry.first < k; });
-  if (it == longKeys_.end() || it->first != key) return std::nullopt;
-  return it->second;
+  if (probe.length == 0) return std::nullopt;
+  if (probe.length == 1) return findLine(std::u16string_view(probe.units.data(), 1));
+  const auto it = std::lower_bound(longKeys_.begin(), longKeys_.end(), probe,
+                                   [](const LongKey& a, const LongKey& b) { return a.keyBefore(b); });
+  if (it == longKeys_.end() || !it->sameKey(probe)) return std::nullopt;
+  return it->line;
 }
 
 std::u16string CharLookup::resultFor(std::u16string_view query) const {
@@ -148,12 +157,18 @@ std::size_t CharLookup::resultSize(std::uint32_t entry) const noexcept {
 void CharLookup::appendBatch(std::u16string_view text, std::u16string& out) const {
   if (text.empty()) return;
   // Size the result exactly first, so the buffer grows once.
+  const std::size_t start = out.size();
+  out.resize(start + batchLength(text));
+  writeBatch(text, out.data() + start);
+}
+
+std::size_t CharLookup::batchLength(std::u16string_view text) const noexcept {
   std::size_t total = text.size();  // the line ends
   for (const char16_t unit : text) total += resultSize(direct_[unit]);
+  return total;
+}
 
-  const std::size_t start = out.size();
-  out.resize(start + total);
-  char16_t* p = out.data() + start;
+char16_t* CharLookup::writeBatch(std::u16string_view text, char16_t* p) const noexcept {
   const auto& lines = table_->lines();
   for (const char16_t unit : text) {
     const std::uint32_t entry = direct_[unit];
@@ -167,6 +182,7 @@ void CharLookup::appendBatch(std::u16string_view text, std::u16string& out) cons
     }
     *p++ = u'\n';
   }
+  return p;
 }
 
 std::optional<std::size_t> FindLineByScan(const CharTable& table, std::u16string_view query) {

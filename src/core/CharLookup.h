@@ -21,6 +21,7 @@
 
 #include "CharTable.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -84,6 +85,12 @@ class CharLookup {
   // empty text appends nothing. `out` grows once, to the exact size; if that
   // allocation throws, `out` is left as it was.
   void appendBatch(std::u16string_view text, std::u16string& out) const;
+  // The same batch in two steps, for a caller that owns its buffer (the
+  // window writes straight into the text its result box takes): the
+  // batch's length in code units, then the batch written to out, which
+  // must hold that many. Returns the end of what was written.
+  std::size_t batchLength(std::u16string_view text) const noexcept;
+  char16_t* writeBatch(std::u16string_view text, char16_t* out) const noexcept;
 
   const CharTable& table() const noexcept { return *table_; }
 
@@ -98,8 +105,20 @@ class CharLookup {
   const CharTable* table_;
   // What each one-unit query yields: line index + 1, or one of the marks.
   std::vector<std::uint32_t> direct_;
-  // Upper-cased keys of two units or more, sorted, each with its last line.
-  std::vector<std::pair<std::u16string, std::uint32_t>> longKeys_;
+  // An upper-cased key of two units or more, zero-padded to a fixed size so
+  // the index sorts and searches 70,004 of them (the table of the characters
+  // above U+FFFF) without allocating, and the last line it stands in.
+  struct LongKey {
+    std::array<char16_t, kMaxKeyLength> units{};
+    std::uint8_t length = 0;
+    std::uint32_t line = 0;
+    bool sameKey(const LongKey& other) const noexcept { return units == other.units && length == other.length; }
+    bool keyBefore(const LongKey& other) const noexcept {
+      return units != other.units ? units < other.units : length < other.length;
+    }
+  };
+  // Sorted by key; one entry per key.
+  std::vector<LongKey> longKeys_;
 };
 
 // The reference: visits every line of the table in order and returns the

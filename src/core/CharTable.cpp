@@ -11,12 +11,13 @@ CharTable::CharTable(std::vector<std::u16string_view> lines) : lines_(std::move(
 namespace detail {
 
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded) {
+  // Locals, so the compiler need not reload them after every store into the vector.
+  const char16_t* const text = embedded.text;
+  const std::uint32_t* const starts = embedded.lineStarts;
+  const std::size_t count = embedded.lineCount;
   std::vector<std::u16string_view> lines;
-  lines.reserve(embedded.lineCount);
-  for (std::size_t i = 0; i < embedded.lineCount; ++i) {
-    const std::uint32_t begin = embedded.lineStarts[i];
-    lines.emplace_back(embedded.text + begin, embedded.lineStarts[i + 1] - begin);
-  }
+  lines.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) lines.emplace_back(text + starts[i], starts[i + 1] - starts[i]);
   return CharTable(std::move(lines));
 }
 

@@ -12,6 +12,12 @@ void TStrings::Add(const String& S) {
   AddText(line);
 }
 
+void TStrings::AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) {
+  std::u16string text(Length, u'\0');
+  Write(text.data());
+  AddText(text);
+}
+
 void TStrings::BeginUpdate() {
   if (updateCount_++ == 0) UpdateStarted();
 }

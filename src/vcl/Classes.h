@@ -6,6 +6,8 @@
 
 #include "System.h"
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +28,10 @@ class TStrings {
   // Appends text made of lines, each ending in '\n' (a missing break after
   // the last line is implied); an empty text adds nothing.
   virtual void AddText(std::u16string_view Text) = 0;
+  // Appends a text of Length code units that Write puts into the buffer it
+  // is given, so that a long text goes straight into the box's own storage
+  // instead of being copied there.
+  virtual void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write);
   virtual void Clear() = 0;
 
   // Between these, changes may be gathered and applied once at the end;

@@ -88,7 +88,8 @@ class TForm : public TWinControl {
 };
 
 // The application: initialises the toolkit, creates the main form, runs the
-// message loop and ends when the main form closes.
+// message loop and ends when the main form closes. The program takes no
+// command line: the toolkit sees none of its arguments.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);

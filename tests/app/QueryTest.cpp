@@ -5,12 +5,22 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 
+#include "CharLookup.h"
 #include "CharTable.h"
+#include "LinesView.h"
+#include "LongLineEdit.h"
 #include "ShellApi.h"
+#include "Translations.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QInputMethodEvent>
-#include <QPlainTextEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTestEventList>
 
 #include <unordered_map>
@@ -45,8 +55,9 @@ QStringList LinesOf(const TMemo* memo) {
   return lines;
 }
 
-QPlainTextEdit* Edit(const TMemo* memo) { return Widget<QPlainTextEdit>(memo); }
+vcl::LinesView* Edit(const TMemo* memo) { return Widget<vcl::LinesView>(memo); }
 QComboBox* Combo(const TComboBox* box) { return Widget<QComboBox>(box); }
+vcl::LongLineEdit* Editor(const TComboBox* box) { return Widget(box)->findChild<vcl::LongLineEdit*>(); }
 vcl::String S(const QString& text) { return vcl::qt::FromQString(text); }
 
 }  // namespace
@@ -63,8 +74,13 @@ class QueryTest : public QObject {
   void inputMethodCommitMakesSearchDefault();
   void doubleClickEmptiesTheBox();
   void longPasteReachesTheResultWhole();
+  void copyAllRoundTripOnALargeResult();
+  void repeatedQueriesGiveTheirMemoryBack();
+  void contextMenusSpeakChinese_data();
+  void contextMenusSpeakChinese();
   void webButtons_data();
   void webButtons();
+  void webButtonFailureIsShown();
 };
 
 void QueryTest::query_data() {
@@ -200,7 +216,7 @@ void QueryTest::doubleClickEmptiesTheBox() {
   QVERIFY(ShowActive(&form));
   Combo(form.ComboBox1)->addItem(QStringLiteral("中"));  // even a list that somehow has items
   Edit(form.Memo_Info)->setPlainText(QStringLiteral("left from before"));
-  QTest::mouseDClick(Combo(form.ComboBox1)->lineEdit(), Qt::LeftButton);
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
   QCOMPARE(Q(form.ComboBox1->Text()), QString());
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   form.Button_Search->Click();
@@ -243,7 +259,7 @@ void QueryTest::webButtons() {
   std::vector<vcl::TShellRequest> requests;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
     requests.push_back(request);
-    return vcl::SE_ERR_NOASSOC;  // a failure shows nothing and changes nothing
+    return vcl::kShellDone;
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
@@ -268,6 +284,161 @@ void QueryTest::webButtons() {
     QCOMPARE(Q(request.Directory), QString());
     QCOMPARE(request.ShowCmd, vcl::SW_SHOWNORMAL);
   }
+  QVERIFY(Widget(&form)->isVisible());
+}
+
+void QueryTest::copyAllRoundTripOnALargeResult() {
+  // 300,000 code units: table keys, spaces, letters and a pair above U+FFFF.
+  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
+  QString text;
+  for (int i = 0; text.size() < 300000; ++i) {
+    const std::u16string_view line = table.line(static_cast<std::size_t>(i) * 13 % table.lineCount());
+    text += QChar(line[1]);
+    if (i % 97 == 0) text += QStringLiteral(" x") + QString::fromUcs4(U"\U00020000");
+  }
+  std::u16string expected;
+  quorravel::CharLookup(table).appendBatch(text.toStdU16String(), expected);
+
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  QGuiApplication::clipboard()->setText(text);
+  Widget(form.ComboBox1)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size());
+  QGuiApplication::clipboard()->clear();
+
+  vcl::LinesView* info = Edit(form.Memo_Info);
+  info->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);  // scrolled to the end
+  QCOMPARE(info->TopLine(), info->verticalScrollBar()->maximum());
+  QVERIFY(info->TopLine() > text.size() - 30);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(QGuiApplication::clipboard()->text().toStdU16String() == expected);
+
+  // Still a text box: a click, typing and Enter change just that line.
+  const QString first = Q(form.Memo_Info->Lines->Strings(0));
+  info->verticalScrollBar()->setValue(0);
+  QTest::mouseClick(info->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(0)), QStringLiteral("ab"));
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(1)), first);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size() + 1);
+}
+
+namespace {
+
+// The process's resident memory of its own in KiB, from /proc (Linux); 0
+// elsewhere. Pages of mapped files (the fonts, whose glyphs are read as new
+// characters show up) are not memory the program holds, so they do not count.
+long ResidentKiB() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("RssAnon:")) return line.mid(8).trimmed().split(' ').first().toLong();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
+  // 100 different 10,000-character texts pasted over each other and looked
+  // up: neither box may keep what it held before (no growing undo history).
+  // Like ordinary prose, the texts draw on a few hundred characters.
+  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
+  QString common;
+  for (std::size_t k = 0; k < 500; ++k) common += QChar(table.line(k * 37 % 20000)[1]);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  Widget(form.ComboBox1)->setFocus();
+  long afterFirst = 0;
+  std::uint32_t random = 12345;
+  for (int query = 0; query < 100; ++query) {
+    QString text;
+    for (int i = 0; i < 10000; ++i) {
+      random = random * 1664525u + 1013904223u;
+      text += common.at(static_cast<qsizetype>(random >> 8) % common.size());
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(form.Memo_Info->Lines->Count(), 10000);
+    if (query == 0) afterFirst = ResidentKiB();
+  }
+  QGuiApplication::clipboard()->clear();
+  const long afterAll = ResidentKiB();
+  if (afterFirst == 0) QSKIP("no /proc here");
+  QVERIFY2(afterAll <= afterFirst + afterFirst / 10,
+           qPrintable(QStringLiteral("%1 KiB after the first query, %2 KiB after 100").arg(afterFirst).arg(afterAll)));
+
+  // Emptied by a double click, the box holds nothing: no undo brings a text back.
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
+}
+
+void QueryTest::contextMenusSpeakChinese_data() {
+  QTest::addColumn<QString>("box");
+  QTest::newRow("result box") << "Memo_Info";
+  QTest::newRow("query box") << "ComboBox1";
+}
+
+void QueryTest::contextMenusSpeakChinese() {
+  QFETCH(QString, box);
+  vcl::InstallToolkitTranslations(QStringLiteral("zh_CN"));  // as the program does at start
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("中国"));
+  QWidget* target = box == "Memo_Info" ? Edit(form.Memo_Info)->viewport() : static_cast<QWidget*>(Editor(form.ComboBox1));
+  QStringList entries;
+  QTimer::singleShot(0, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+      }
+      menu->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(target, &event);
+  QCOMPARE(entries.size(), 6);  // undo, cut, copy, paste, delete, select all
+  for (const QString& entry : entries) {
+    QVERIFY2(entry.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(entries.join(u'|')));
+  }
+  QVERIFY2(entries.join(u'|').contains(QStringLiteral("复制")), qPrintable(entries.join(u'|')));
+}
+
+void QueryTest::webButtonFailureIsShown() {
+  // No browser: the window says so, with the program's title and the address to copy.
+  QString address;
+  vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
+    address = Q(request.File);
+    return vcl::SE_ERR_NOASSOC;
+  });
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  QString title, text;
+  bool selectable = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+      box->accept();
+    }
+  });
+  form.Button4->Click();
+  vcl::SetShellOpener({});
+  QCOMPARE(address, Q(SiteAddress) + QStringLiteral("/data/?qq=Brelvantis1.0.20131129"));
+  QCOMPARE(title, QStringLiteral("Quorravel"));
+  QVERIFY2(text.endsWith(u'\n' + address), qPrintable(text));
+  QVERIFY(selectable);
   QVERIFY(Widget(&form)->isVisible());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Forms.h"
 #include "QtBackend.h"
+#include "StdCtrls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,7 +38,10 @@ inline QString ShownText(const QWidget* widget) {
   if (auto* w = qobject_cast<const QPushButton*>(widget)) return w->text();
   if (auto* w = qobject_cast<const QLabel*>(widget)) return w->text();
   if (auto* w = qobject_cast<const QGroupBox*>(widget)) return w->title();
-  if (auto* w = qobject_cast<const QComboBox*>(widget)) return w->currentText();
+  // The combo box's text field is our own; the box knows its text.
+  if (auto* box = dynamic_cast<vcl::TComboBox*>(vcl::qt::ControlOf(widget)); box && Widget(box) == widget) {
+    return Q(box->Text());
+  }
   if (auto* w = qobject_cast<const QLineEdit*>(widget)) return w->text();
   return widget->windowTitle();
 }

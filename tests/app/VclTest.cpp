@@ -3,6 +3,9 @@
 // length and list, the skin, and the desktop's open request.
 #include "TestSupport.h"
 
+#include "LinesView.h"
+#include "LongLineEdit.h"
+
 #include "ShellApi.h"
 #include "SkinData.h"
 #include "StdCtrls.h"
@@ -15,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QPlainTextEdit>
+#include <QListView>
 #include <QTextDocument>
 
 #include <memory>
@@ -36,7 +39,7 @@ QStringList LinesOf(const TStrings& lines) {
   return out;
 }
 
-QPlainTextEdit* Edit(const TMemo& memo) { return Widget<QPlainTextEdit>(&memo); }
+LinesView* Edit(const TMemo& memo) { return Widget<LinesView>(&memo); }
 QComboBox* Combo(const TComboBox& box) { return Widget<QComboBox>(&box); }
 
 }  // namespace
@@ -56,6 +59,7 @@ class VclTest : public QObject {
   void comboBoxInputMethod();
   void comboBoxNoLimitNoInsert();
   void comboBoxDblClickAndClear();
+  void comboBoxArrowDropsDownTheEmptyList();
   void skinMissing_data();
   void skinMissing();
   void skinApplied_data();
@@ -103,7 +107,7 @@ void VclTest::memoUpdateFillsTheBoxOnce() {
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
   Edit(memo)->setPlainText(QStringLiteral("old"));
-  QSignalSpy changes(Edit(memo)->document(), &QTextDocument::contentsChange);
+  QSignalSpy changes(Edit(memo), &LinesView::contentsChange);
 
   memo.Lines->BeginUpdate();
   memo.Lines->Clear();
@@ -233,11 +237,27 @@ void VclTest::comboBoxDblClickAndClear() {
     QCOMPARE(Sender, static_cast<TObject*>(&box));
     ++clicks;
   };
-  QTest::mouseDClick(Combo(box)->lineEdit(), Qt::LeftButton);
+  QTest::mouseDClick(Combo(box)->findChild<LongLineEdit*>(), Qt::LeftButton);
   QCOMPARE(clicks, 1);
   box.Clear();
   QCOMPARE(box.ItemCount(), 0);
   QCOMPARE(Q(box.Text()), QString());
+}
+
+void VclTest::comboBoxArrowDropsDownTheEmptyList() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
+  Widget(&form)->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Widget(&form)));
+  QCOMPARE(box.ItemCount(), 0);
+  QComboBox* combo = Combo(box);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));  // the arrow
+  QListView* list = nullptr;
+  QTRY_VERIFY((list = combo->findChild<QListView*>(QStringLiteral("BoxList"))) && list->isVisible());
+  QCOMPARE(list->width(), combo->width());
+  QVERIFY(list->mapToGlobal(QPoint()).y() >= combo->mapToGlobal(QPoint(0, combo->height())).y());
+  combo->hidePopup();
+  QVERIFY(!list->isVisible());
 }
 
 void VclTest::skinMissing_data() {

@@ -7,7 +7,7 @@
 #include "CharTable.h"
 
 #include <QFile>
-#include <QPlainTextEdit>
+#include "LinesView.h"
 #include <QStatusBar>
 #include <QFontInfo>
 #include <QScreen>
@@ -90,11 +90,11 @@ void WindowTest::programTextsAndStatus() {
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   QVERIFY(!form.Button_Search->Default());
   // A result line wider than the box wraps on screen; only a vertical scroll bar.
-  auto* info = Widget<QPlainTextEdit>(form.Memo_Info);
-  QCOMPARE(info->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  auto* info = Widget<vcl::LinesView>(form.Memo_Info);
+  QVERIFY(info->WordWrap());
   QCOMPARE(info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(info->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  QVERIFY(info->tabChangesFocus() && !info->isReadOnly());
+  QVERIFY(!info->WantTabs() && !info->ReadOnly());
   // The count is the table's own, read from Memo_DB at start-up.
   const auto count = quorravel::BuiltinCharTable().lineCount();
   QCOMPARE(form.StatusBar1->PanelCount(), 1);
@@ -356,7 +356,7 @@ void WindowTest::memoDbHoldsTheTable() {
   QCOMPARE(Q(lines->Strings(20822)), QStringLiteral("\"奋\"\t8\t\"fèn\""));
   QCOMPARE(Q(lines->Strings(28097)), QStringLiteral("\"\uFAD9\"\t18\t\"páng\""));  // 龎, U+FAD9
   QVERIFY(Widget(form.Memo_DB)->isHidden() && !form.Memo_DB->Visible());
-  QCOMPARE(Widget<QPlainTextEdit>(form.Memo_DB)->toPlainText(), QString());  // kept apart, never drawn
+  QCOMPARE(Widget<vcl::LinesView>(form.Memo_DB)->toPlainText(), QString());  // kept apart, never drawn
 }
 
 QTEST_MAIN(WindowTest)

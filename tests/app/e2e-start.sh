@@ -8,7 +8,8 @@ program=$1
 fail() { echo "e2e-start: $*" >&2; exit 1; }
 source "$(dirname "$0")/e2e-common.sh"
 
-start_program "$program" '^Quorravel1\.0\.20131129$'
+# The toolkit's own options do nothing: the program takes no command line.
+start_program '^Quorravel1\.0\.20131129$' "$program" -qwindowtitle Other -qwindowgeometry 100x100+0+0 -reverse
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" = 409 ] && [ "$HEIGHT" = 508 ] || fail "window is ${WIDTH}x${HEIGHT}, want 409x508"

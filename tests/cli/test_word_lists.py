@@ -252,6 +252,31 @@ class Files(unittest.TestCase):
         self.assertEqual(result.stdout.decode(), '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n')
 
 
+class Memory(unittest.TestCase):
+    def peak_kib(self, args, path):
+        with open(path, 'rb') as text, open(os.devnull, 'wb') as sink:
+            child = subprocess.Popen([LOOKUP, *args], stdin=text, stdout=sink, stderr=subprocess.DEVNULL)
+            _, status, usage = os.wait4(child.pid, 0)
+        self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        return usage.ru_maxrss
+
+    @unittest.skipIf('ASAN_OPTIONS' in os.environ, 'resident memory is not comparable under AddressSanitizer')
+    def test_memory_stays_flat_on_a_file(self):
+        # A file is read twice (checked, then written), so the text is never
+        # held: 4,000,000 characters would be 8 MB of UTF-16.
+        with tempfile.TemporaryDirectory() as folder:
+            piece = '中国的领土，行者无疆😀\n'
+            paths = {}
+            for name, characters in (('small', 100_000), ('large', 4_000_000)):
+                paths[name] = os.path.join(folder, name)
+                with open(paths[name], 'w', encoding='utf-8') as f:
+                    f.write(piece * (characters // len(piece)))
+            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin']):
+                with self.subTest(args):
+                    small, large = self.peak_kib(args, paths['small']), self.peak_kib(args, paths['large'])
+                    self.assertLess(large, small + 3 * 1024, f'{small} KiB for 100,000, {large} KiB for 4,000,000')
+
+
 class Checks(unittest.TestCase):
     def test_report_and_strict(self):
         result = run('--format=csv', '--report', '--strict', '中x x😀\n')
@@ -267,6 +292,13 @@ class Checks(unittest.TestCase):
         self.assertIn('not found: 60\n', report)
         self.assertEqual(report.count(' U+1F6'), 50)
         self.assertTrue(report.endswith('  and 10 more characters not found\n'))
+
+    def test_a_full_disk_is_an_error(self):
+        with open('/dev/full', 'wb') as full:
+            result = subprocess.run([LOOKUP, '--format=json'], input=('中国' * 50000).encode(), stdout=full,
+                                    stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('cannot write output', result.stderr.decode())
 
     def test_usage_errors_name_both_options(self):
         cases = [

@@ -45,6 +45,9 @@ const std::vector<std::u16string>& FixtureLines() {
       u"\"厄\"\t4\t\"ě\"",            // 13
       u"x\"国\"\t8\t\"guó\"",         // 14 first quote not at the start
       u"\"“\"\t1\t\"q\"",             // 15 a key that normalising removes
+      u"\"Qz\"\t1\t\"first\"",        // 16 two units, repeated in either case:
+      u"\"qZ\"\t2\t\"second\"",       // 17 the later line wins
+      u"\"\U0002B5AE\"\t12\t\"yǐ\"",   // 18 a character above U+FFFF: a surrogate pair
   };
   return lines;
 }
@@ -82,7 +85,8 @@ TEST(CharLookup, FixtureQueriesFollowTheRule) {
       {u"中", 0},         {u"合", 1},           {u"牙", 2},          {u"牙合", 5},
       {u"“牙 合”", 5},   {u" 中 ", 0},          {u"“中”", 0},        {u"a", 6},
       {u"A", 6},          {u"丨", 12},          {u"abcdef", 11},     {u"AbCdEf", 11},
-      {u"国", 14},        {u"厄", 13},
+      {u"国", 14},        {u"厄", 13},          {u"QZ", 17},         {u"qz", 17},
+      {u"\U0002B5AE", 18},  {u"\xD86D", {}},     {u"\xDDAE", {}},
       // Texts that stand in windows but are no key.
       {u"x y", {}},       {u"XY", {}},          {u"ABCDEFG", {}},    {u"4", {}},
       {u"1", {}},         {u"10", {}},          {u"\t", {}},         {u"\"", {}},

@@ -56,6 +56,22 @@ class Readings(unittest.TestCase):
         self.assertEqual(gen.raw_readings("kMandarin", "fà fǎ"), ["fà", "fǎ"])
 
 
+class Coverage(unittest.TestCase):
+    def test_every_character_of_the_official_list_has_a_line(self):
+        """The 8,105 characters of kTGHZ2013: those of the BMP in the main table (which the
+        window reads), those above U+FFFF in the supplementary table."""
+        official = gen.read_unihan(gen.UNICODE_DIR, "Readings", {"kTGHZ2013"})
+        keys = {}
+        for path in (gen.TABLE, gen.SUPPLEMENTARY):
+            for line in path.read_text(encoding="utf-8").splitlines():
+                keys[line[1:line.index('"', 1)]] = path
+        self.assertEqual(len(official), 8105)
+        missing = [f"U+{cp:04X}" for cp in official
+                   if keys.get(chr(cp)) != (gen.TABLE if cp <= 0xFFFF else gen.SUPPLEMENTARY)]
+        self.assertEqual(missing, [])
+        self.assertEqual(sum(1 for cp in official if cp > 0xFFFF), 196)
+
+
 def run(argv):
     out, err = io.StringIO(), io.StringIO()
     with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):

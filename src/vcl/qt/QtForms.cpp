@@ -3,6 +3,7 @@
 #include "QtBackend.h"
 
 #include "Forms.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,6 +65,17 @@ class FormWidget final : public QWidget {
     QWidget::showEvent(event);
   }
 
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    // The window manager adds its frame after the window shows; once it is
+    // known, the whole frame is centred, once, before the user can move it.
+    if (form_ && form_->FormProps().Position == poDesktopCenter && shown_ && !framedCentre_ &&
+        frameGeometry().size() != size()) {
+      framedCentre_ = true;
+      CenterOnDesktop();
+    }
+  }
+
  private:
   void CenterOnDesktop() {
     // The desktop is the rectangle that bounds all screens together.
@@ -78,6 +90,7 @@ class FormWidget final : public QWidget {
 
   TForm* form_;
   bool shown_ = false;
+  bool framedCentre_ = false;  // centred with the window manager's frame
 };
 
 FormWidget* FormWidgetOf(const TForm* form) { return static_cast<FormWidget*>(qt::Widget(form)); }
@@ -131,13 +144,21 @@ TWinControl* TForm::ActiveControl() const {
   return dynamic_cast<TWinControl*>(qt::ControlOf(qt::Widget(this)->focusWidget()));
 }
 
+// The program takes no command line: of its arguments the toolkit sees only
+// the program's name, so that none of the toolkit's own options (-reverse,
+// -style...) applies.
 struct TApplication::TNativeApplication {
-  std::unique_ptr<QApplication> app;
+  TNativeApplication(int argc, char** argv)
+      : argc(argc > 0 ? 1 : 0), argv{argc > 0 ? argv[0] : nullptr, nullptr}, app(this->argc, this->argv) {}
+  int argc;
+  char* argv[2];
+  QApplication app;
 };
 
-TApplication::TApplication(int& argc, char** argv)
-    : native_(new TNativeApplication{std::make_unique<QApplication>(argc, argv)}) {
+TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<TNativeApplication>(argc, argv)) {
   Application = this;
+  // The window speaks Chinese wherever it runs, the toolkit's menus and buttons too.
+  InstallToolkitTranslations(QStringLiteral("zh_CN"));
 #ifdef QUORRAVEL_APP_ID
   // The desktop entry and the metainfo go by this id.
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORRAVEL_APP_ID));

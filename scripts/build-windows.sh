@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs with mingw-w64 into build-windows/ (Release,
+# Ninja) and packs build-windows/quorravel-<version>-windows-x86_64.zip.
+# Extra arguments go to the CMake configure step.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build-windows"
+"$root/scripts/install-deps.sh"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORRAVEL_BUILD_GUI=OFF -DQUORRAVEL_BUILD_BENCH=OFF "$@"
+cmake --build "$build" --parallel
+
+# The portable package: the programs, the README as text, the licenses.
+version=$(sed -n 's/^project(Quorravel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+name="quorravel-$version-windows-x86_64"
+stage="$build/package/$name"
+rm -rf "$build/package" "$build/$name.zip"
+mkdir -p "$stage"
+for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
+  if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
+done
+# Text files with CR LF line ends, for any Windows editor.
+for text in README.md:README.txt LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt; do
+  sed 's/$/\r/' "$root/${text%%:*}" > "$stage/${text##*:}"
+done
+(cd "$build/package" && zip -q -r -X "$build/$name.zip" "$name")
+echo "build-windows: wrote $build/$name.zip"

@@ -1,0 +1,273 @@
+#include "LongLineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleHints>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace vcl {
+
+namespace {
+
+constexpr qreal kMargin = 1;
+
+// What shows of the text: line breaks and other controls as spaces.
+QString Shown(QStringView text) {
+  QString shown = text.toString();
+  for (QChar& c : shown) {
+    if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) c = u' ';
+  }
+  return shown;
+}
+
+}  // namespace
+
+LongLineEdit::LongLineEdit(QWidget* parent) : QWidget(parent) {
+  setCursor(Qt::IBeamCursor);
+  setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+qsizetype LongLineEdit::ShownLength() const {
+  // No character is narrower than a couple of pixels: this many fill the field.
+  return width() / 2 + 8;
+}
+
+std::unique_ptr<QTextLayout> LongLineEdit::Layout(qsizetype from) const {
+  const qsizetype length = std::min(ShownLength(), Text().size() - from);
+  auto layout = std::make_unique<QTextLayout>(Shown(QStringView(Text()).mid(from, length)), font(), this);
+  if (!preedit_.isEmpty() && Cursor() >= from && Cursor() <= from + length) {
+    layout->setPreeditArea(static_cast<int>(Cursor() - from), preedit_);
+  }
+  layout->setCacheEnabled(true);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
+void LongLineEdit::EnsureCursorVisible() {
+  const qreal room = width() - 2 * kMargin - 1;
+  first_ = std::min(first_, Text().size());
+  if (Cursor() < first_) {
+    first_ = Cursor();
+    return;
+  }
+  if (Cursor() - first_ <= ShownLength()) {
+    const auto layout = Layout(first_);
+    if (layout->lineAt(0).cursorToX(static_cast<int>(Cursor() - first_ + preedit_.size())) <= room) return;
+  }
+  // Start as far left as still shows the caret at the right edge.
+  const qsizetype from = std::max<qsizetype>(0, Cursor() - ShownLength());
+  const auto layout = Layout(from);
+  const QTextLine line = layout->lineAt(0);
+  const qreal end = line.cursorToX(static_cast<int>(Cursor() - from + preedit_.size()));
+  qsizetype start = from + line.xToCursor(end - room, QTextLine::CursorOnCharacter);
+  if (start < Cursor() && line.cursorToX(static_cast<int>(start - from)) < end - room) start = NextChar(start);
+  first_ = std::clamp(start, qsizetype(0), Cursor());
+  if (first_ > 0 && first_ < Text().size() && Text().at(first_).isLowSurrogate()) first_ = NextChar(first_ - 1);
+}
+
+void LongLineEdit::TextReplaced(qsizetype pos, qsizetype, qsizetype) {
+  if (pos == 0) first_ = 0;
+  emit textEdited();
+}
+
+void LongLineEdit::StateChanged() {
+  EnsureCursorVisible();
+  caretOn_ = true;
+  if (focused_) blink_.start(std::max(1, QGuiApplication::styleHints()->cursorFlashTime() / 2), this);
+  update();
+}
+
+void LongLineEdit::SetFocused(bool focused) {
+  focused_ = focused;
+  caretOn_ = focused;
+  if (focused) {
+    blink_.start(std::max(1, QGuiApplication::styleHints()->cursorFlashTime() / 2), this);
+  } else {
+    blink_.stop();
+  }
+  update();
+}
+
+void LongLineEdit::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != blink_.timerId()) {
+    QWidget::timerEvent(event);
+    return;
+  }
+  caretOn_ = !caretOn_;
+  update();
+}
+
+void LongLineEdit::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  const auto layout = Layout(first_);
+  const qreal y = (height() - layout->lineAt(0).height()) / 2;
+  QList<QTextLayout::FormatRange> selections;
+  const qsizetype from = std::max(SelectionStart(), first_);
+  const qsizetype to = SelectionEnd();
+  if (HasSelection() && from < to) {
+    QTextCharFormat selected;
+    selected.setBackground(palette().brush(QPalette::Highlight));
+    selected.setForeground(palette().brush(QPalette::HighlightedText));
+    const int preedit = Cursor() < from ? static_cast<int>(preedit_.size()) : 0;
+    selections.append({static_cast<int>(from - first_) + preedit,
+                       static_cast<int>(std::min(to - from, ShownLength() + 1)), selected});
+  }
+  layout->draw(&painter, QPointF(kMargin, y), selections);
+  if (focused_ && caretOn_ && Cursor() >= first_) {
+    layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(Cursor() - first_ + preedit_.size()), 1);
+  }
+}
+
+qsizetype LongLineEdit::PositionAt(qreal x) const {
+  const auto layout = Layout(first_);
+  return first_ + layout->lineAt(0).xToCursor(x - kMargin);
+}
+
+QRect LongLineEdit::CursorRect() const {
+  const auto layout = Layout(first_);
+  const QTextLine line = layout->lineAt(0);
+  const qreal x = kMargin + line.cursorToX(static_cast<int>(Cursor() - first_ + preedit_.size()));
+  const qreal y = (height() - line.height()) / 2;
+  return QRectF(x, y, 1, line.height()).toAlignedRect();
+}
+
+void LongLineEdit::HandleKey(QKeyEvent* event) {
+  const bool shift = event->modifiers() & Qt::ShiftModifier;
+  event->accept();
+  if (event == QKeySequence::SelectAll) {
+    SelectAll();
+  } else if (event == QKeySequence::Copy) {
+    Copy();
+  } else if (event == QKeySequence::Cut) {
+    Cut();
+  } else if (event == QKeySequence::Paste) {
+    Paste();
+  } else if (event == QKeySequence::Undo) {
+    Undo();
+  } else {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        MoveCursor(!shift && HasSelection() ? SelectionStart() : PrevChar(Cursor()), shift);
+        break;
+      case Qt::Key_Right:
+        MoveCursor(!shift && HasSelection() ? SelectionEnd() : NextChar(Cursor()), shift);
+        break;
+      case Qt::Key_Home:
+        MoveCursor(0, shift);
+        break;
+      case Qt::Key_End:
+        MoveCursor(Text().size(), shift);
+        break;
+      case Qt::Key_Backspace:
+        DeleteChar(true);
+        break;
+      case Qt::Key_Delete:
+        DeleteChar(false);
+        break;
+      default: {
+        const QString text = event->text();
+        const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (text.isEmpty() || !text.at(0).isPrint() || command) {
+          event->ignore();
+          return;
+        }
+        InsertText(text);
+      }
+    }
+  }
+}
+
+void LongLineEdit::HandleInputMethod(QInputMethodEvent* event) {
+  preedit_ = event->preeditString();
+  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+    if (event->replacementLength() > 0) {
+      const qsizetype start = std::clamp<qsizetype>(Cursor() + event->replacementStart(), 0, Text().size());
+      MoveCursor(start, false);
+      MoveCursor(start + event->replacementLength(), true);
+    }
+    InsertText(event->commitString());
+  } else {
+    EnsureCursorVisible();
+  }
+  update();
+  event->accept();
+}
+
+QVariant LongLineEdit::HandleInputMethodQuery(Qt::InputMethodQuery query) const {
+  // The surrounding text is the shown part, which is what an input method can use.
+  switch (query) {
+    case Qt::ImEnabled:
+      return true;
+    case Qt::ImCursorRectangle:
+      return CursorRect();
+    case Qt::ImFont:
+      return font();
+    case Qt::ImCursorPosition:
+      return static_cast<int>(Cursor() - first_);
+    case Qt::ImAnchorPosition:
+      return static_cast<int>(std::clamp(Anchor() - first_, qsizetype(0), ShownLength()));
+    case Qt::ImSurroundingText:
+      return QStringView(Text()).mid(first_, ShownLength()).toString();
+    case Qt::ImCurrentSelection:
+      return SelectedText().left(1000);
+    case Qt::ImHints:
+      return int(Qt::ImhNone);
+    default:
+      return {};
+  }
+}
+
+void LongLineEdit::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    event->ignore();
+    return;
+  }
+  dragging_ = true;
+  MoveCursor(PositionAt(event->position().x()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_) return;
+  const qreal x = event->position().x();
+  if (x > width()) {
+    MoveCursor(NextChar(Cursor()), true);  // drags past the edge scroll on
+  } else if (x < 0) {
+    MoveCursor(PrevChar(Cursor()), true);
+  } else {
+    MoveCursor(PositionAt(x), true);
+  }
+}
+
+void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  dragging_ = false;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
+}
+
+void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void LongLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  if (QWidget* owner = focusProxy()) owner->setFocus(Qt::PopupFocusReason);
+  ExecContextMenu(this, event->globalPos(), false);
+}
+
+void LongLineEdit::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  first_ = 0;  // as far left as still shows the caret
+  EnsureCursorVisible();
+}
+
+}  // namespace vcl

@@ -1,0 +1,156 @@
+#include "TextEditState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace vcl {
+
+namespace {
+
+// A menu entry in the words of the toolkit's own line edit, which its
+// translations carry, with the shortcut after a TAB as menus show it.
+QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+  QString shown = QCoreApplication::translate("QLineEdit", text);
+  const QKeySequence sequence(key);
+  if (!sequence.isEmpty()) shown += u'\t' + sequence.toString(QKeySequence::NativeText);
+  return shown;
+}
+
+}  // namespace
+
+QString TextEditState::SelectedText() const {
+  if (!HasSelection()) return {};
+  const qsizetype start = SelectionStart();
+  const qsizetype length = SelectionEnd() - start;
+  // The whole text is shared, not copied.
+  return length == text_.size() ? text_ : text_.mid(start, length);
+}
+
+void TextEditState::SetText(QString text) {
+  const qsizetype removed = text_.size();
+  text_ = std::move(text);
+  cursor_ = anchor_ = 0;
+  undo_ = {};
+  TextReplaced(0, removed, text_.size());
+  StateChanged();
+}
+
+qsizetype TextEditState::PrevChar(qsizetype pos) const {
+  if (pos <= 0) return 0;
+  --pos;
+  if (pos > 0 && text_.at(pos).isLowSurrogate() && text_.at(pos - 1).isHighSurrogate()) --pos;
+  return pos;
+}
+
+qsizetype TextEditState::NextChar(qsizetype pos) const {
+  if (pos >= text_.size()) return text_.size();
+  ++pos;
+  if (pos < text_.size() && text_.at(pos).isLowSurrogate() && text_.at(pos - 1).isHighSurrogate()) ++pos;
+  return pos;
+}
+
+void TextEditState::MoveCursor(qsizetype pos, bool keepAnchor) {
+  pos = std::clamp<qsizetype>(pos, 0, text_.size());
+  if (pos > 0 && pos < text_.size() && text_.at(pos).isLowSurrogate() && text_.at(pos - 1).isHighSurrogate()) --pos;
+  cursor_ = pos;
+  if (!keepAnchor) anchor_ = pos;
+  StateChanged();
+}
+
+void TextEditState::SelectAll() {
+  anchor_ = 0;
+  cursor_ = text_.size();
+  StateChanged();
+}
+
+void TextEditState::Replace(qsizetype pos, qsizetype length, const QString& text, bool undoable) {
+  if (undoable) {
+    const bool typingOn = undo_.valid && length == 0 && undo_.removed.isEmpty() && pos == undo_.pos + undo_.length;
+    if (typingOn) {
+      undo_.length += text.size();  // one run of typing is undone at once
+    } else {
+      undo_ = {true, pos, text.size(), text_.mid(pos, length)};
+    }
+  }
+  text_.replace(pos, length, text);
+  cursor_ = anchor_ = pos + text.size();
+  TextReplaced(pos, length, text.size());
+  StateChanged();
+}
+
+void TextEditState::Append(const QString& text) {
+  if (text.isEmpty()) return;
+  const qsizetype pos = text_.size();
+  text_ += text;
+  TextReplaced(pos, 0, text.size());
+  StateChanged();
+}
+
+void TextEditState::InsertText(const QString& text) {
+  const QString normalized = Normalize(text);
+  if (normalized.isEmpty() && !HasSelection()) return;
+  Replace(SelectionStart(), SelectionEnd() - SelectionStart(), normalized, true);
+}
+
+void TextEditState::DeleteChar(bool backward) {
+  qsizetype start = SelectionStart();
+  qsizetype end = SelectionEnd();
+  if (start == end) {
+    if (backward) {
+      start = PrevChar(cursor_);
+    } else {
+      end = NextChar(cursor_);
+    }
+  }
+  if (start < end) Replace(start, end - start, QString(), true);
+}
+
+void TextEditState::Undo() {
+  if (!undo_.valid) return;
+  const UndoRecord undo = std::exchange(undo_, {});
+  const QString redone = text_.mid(undo.pos, undo.length);
+  text_.replace(undo.pos, undo.length, undo.removed);
+  // Undo again redoes, as in the system's edit controls.
+  undo_ = {true, undo.pos, undo.removed.size(), redone};
+  anchor_ = undo.pos;
+  cursor_ = undo.pos + undo.removed.size();
+  TextReplaced(undo.pos, undo.length, undo.removed.size());
+  StateChanged();
+}
+
+void TextEditState::Copy() const {
+  if (HasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
+}
+
+void TextEditState::Cut() {
+  if (!HasSelection()) return;
+  Copy();
+  DeleteChar(true);
+}
+
+void TextEditState::Paste() {
+  const QString text = QGuiApplication::clipboard()->text();
+  if (!text.isEmpty() || HasSelection()) InsertText(text);
+}
+
+void TextEditState::ExecContextMenu(QWidget* owner, const QPoint& globalPos, bool readOnly) {
+  QMenu menu(owner);
+  const bool selected = HasSelection();
+  menu.addAction(MenuText("&Undo", QKeySequence::Undo), [this] { Undo(); })->setEnabled(!readOnly && CanUndo());
+  menu.addSeparator();
+  menu.addAction(MenuText("Cu&t", QKeySequence::Cut), [this] { Cut(); })->setEnabled(!readOnly && selected);
+  menu.addAction(MenuText("&Copy", QKeySequence::Copy), [this] { Copy(); })->setEnabled(selected);
+  menu.addAction(MenuText("&Paste", QKeySequence::Paste), [this] { Paste(); })
+      ->setEnabled(!readOnly && !QGuiApplication::clipboard()->text().isEmpty());
+  menu.addAction(MenuText("Delete"), [this] { DeleteChar(true); })->setEnabled(!readOnly && selected);
+  menu.addSeparator();
+  menu.addAction(MenuText("Select All", QKeySequence::SelectAll), [this] { SelectAll(); })
+      ->setEnabled(!text_.isEmpty() && !(SelectionStart() == 0 && SelectionEnd() == text_.size()));
+  menu.setObjectName(QStringLiteral("EditMenu"));
+  menu.exec(globalPos);
+}
+
+}  // namespace vcl
