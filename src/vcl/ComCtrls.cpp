@@ -5,6 +5,10 @@
 
 namespace vcl {
 
+TPageControl::~TPageControl() {
+  DestroyComponents();  // the pages leave the list of pages as they go
+}
+
 TTabSheet* TPageControl::ActivePage() const {
   const int index = ActivePageIndex();
   return index >= 0 && index < PageCount() ? pages_[static_cast<std::size_t>(index)] : nullptr;

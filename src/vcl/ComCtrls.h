@@ -16,6 +16,7 @@ class TTabSheet;
 class TPageControl : public TWinControl {
  public:
   TPageControl(TWinControl* Parent, const TControlProps& props);
+  ~TPageControl() override;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int Index) const { return pages_.at(static_cast<std::size_t>(Index)); }

@@ -67,6 +67,8 @@ class TControl : public TComponent {
   // On screen: it and every parent up to its form are visible (backend).
   bool Showing() const;
   bool Enabled() const;
+  // Paints what has changed now, without waiting for the message loop (backend).
+  void Repaint();
 
   TNativeControl* Native() const { return native_.get(); }
 

@@ -116,6 +116,8 @@ class TApplication {
   // Shows the main form and runs the message loop until it closes; returns
   // the loop's exit code.
   int Run();
+  // Handles the messages waiting in the queue, then returns.
+  void ProcessMessages();
 
  private:
   struct TNativeApplication;

@@ -116,6 +116,8 @@ bool TControl::Showing() const { return native_->widget->isVisible(); }
 
 bool TControl::Enabled() const { return native_->widget->isEnabled(); }
 
+void TControl::Repaint() { native_->widget->repaint(); }
+
 bool TWinControl::Focused() const { return native_->widget->hasFocus(); }
 
 void TWinControl::SetFocus() { native_->widget->setFocus(Qt::OtherFocusReason); }

@@ -176,6 +176,8 @@ void TApplication::Initialize() {
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
+void TApplication::ProcessMessages() { QApplication::processEvents(); }
+
 int TApplication::Run() {
   TForm* main = MainForm();
   if (!main) return 0;
