@@ -346,6 +346,9 @@ long ResidentKiB() {
 }  // namespace
 
 void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
+#endif
   // 100 different 10,000-character texts pasted over each other and looked
   // up: neither box may keep what it held before (no growing undo history).
   // Like ordinary prose, the texts draw on a few hundred characters.
