@@ -167,7 +167,7 @@ int RunOne(int n, int runs) {
 
 int main(int argc, char* argv[]) {
   if (argc >= 2) {
-    QApplication app(argc, argv);
+    vcl::TApplication application(argc, argv);  // as the program runs
     const int n = QString::fromLocal8Bit(argv[1]).toInt();
     const int runs = argc >= 3 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 5;
     return n > 0 ? RunOne(n, runs) : 2;

@@ -3,6 +3,8 @@
 // length and list, the skin, and the desktop's open request.
 #include "TestSupport.h"
 
+#include "BusyCursor.h"
+
 #include "LinesView.h"
 #include "LongLineEdit.h"
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 #include <QListView>
 #include <QTextDocument>
 
@@ -60,6 +63,8 @@ class VclTest : public QObject {
   void comboBoxNoLimitNoInsert();
   void comboBoxDblClickAndClear();
   void comboBoxArrowDropsDownTheEmptyList();
+  void busyCursorDropsKeysMadeMeanwhile_data();
+  void busyCursorDropsKeysMadeMeanwhile();
   void skinMissing_data();
   void skinMissing();
   void skinApplied_data();
@@ -258,6 +263,31 @@ void VclTest::comboBoxArrowDropsDownTheEmptyList() {
   QVERIFY(list->mapToGlobal(QPoint()).y() >= combo->mapToGlobal(QPoint(0, combo->height())).y());
   combo->hidePopup();
   QVERIFY(!list->isVisible());
+}
+
+void VclTest::busyCursorDropsKeysMadeMeanwhile_data() {
+  QTest::addColumn<int>("workMs");
+  QTest::addColumn<QString>("expected");  // in the box once the key has been handled
+  QTest::newRow("a moment: the key counts") << 0 << "x";
+  QTest::newRow("longer: the key is dropped") << 300 << "";
+}
+
+void VclTest::busyCursorDropsKeysMadeMeanwhile() {
+  QFETCH(int, workMs);
+  QFETCH(QString, expected);
+  FixtureForm form;
+  TEdit edit(&form, {.Name = "Edit", .Width = 100, .Height = 27});
+  {
+    const TBusyCursor busy(true);
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    // A key the user pressed while the work ran, waiting in the queue.
+    QCoreApplication::postEvent(Widget(&edit),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    QThread::msleep(static_cast<unsigned long>(workMs));
+  }
+  QVERIFY(!QApplication::overrideCursor());
+  QCoreApplication::processEvents();
+  QCOMPARE(Q(edit.Text()), expected);
 }
 
 void VclTest::skinMissing_data() {

@@ -1,7 +1,6 @@
 #include "LinesView.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -281,80 +280,55 @@ void LinesView::MoveVertically(int screenLines, bool keepAnchor) {
 
 void LinesView::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
-  const bool ctrl = event->modifiers() & Qt::ControlModifier;
-  if (event == QKeySequence::SelectAll) {
-    SelectAll();
-  } else if (event == QKeySequence::Copy) {
-    Copy();
-  } else if (event == QKeySequence::Cut) {
-    Cut();
-  } else if (event == QKeySequence::Paste) {
-    Paste();
-  } else if (event == QKeySequence::Undo) {
-    Undo();
-  } else {
-    const qsizetype line = LineOf(Cursor());
-    switch (event->key()) {
-      case Qt::Key_Left:
-        MoveCursor(!shift && HasSelection() ? SelectionStart() : PrevChar(Cursor()), shift);
-        break;
-      case Qt::Key_Right:
-        MoveCursor(!shift && HasSelection() ? SelectionEnd() : NextChar(Cursor()), shift);
-        break;
-      case Qt::Key_Up:
-        MoveVertically(-1, shift);
-        break;
-      case Qt::Key_Down:
-        MoveVertically(1, shift);
-        break;
-      case Qt::Key_PageUp:
-        MoveVertically(-verticalScrollBar()->pageStep(), shift);
-        break;
-      case Qt::Key_PageDown:
-        MoveVertically(verticalScrollBar()->pageStep(), shift);
-        break;
-      case Qt::Key_Home:
-      case Qt::Key_End: {
-        const bool home = event->key() == Qt::Key_Home;
-        if (ctrl) {
-          MoveCursor(home ? 0 : Text().size(), shift);
-          break;
-        }
-        const auto layout = Layout(line);
-        const int pos = static_cast<int>(Cursor() - LineStart(line));
-        const QTextLine screenLine = layout->lineForTextPosition(pos);
-        qsizetype target = home ? screenLine.textStart() : screenLine.textStart() + screenLine.textLength();
-        // The end of a wrapped screen line is the start of the next; stay before it.
-        if (!home && screenLine.lineNumber() + 1 < layout->lineCount()) target = PrevChar(LineStart(line) + target) - LineStart(line);
-        MoveCursor(LineStart(line) + target, shift);
+  const qsizetype line = LineOf(Cursor());
+  switch (event->key()) {
+    case Qt::Key_Up:
+      MoveVertically(-1, shift);
+      break;
+    case Qt::Key_Down:
+      MoveVertically(1, shift);
+      break;
+    case Qt::Key_PageUp:
+      MoveVertically(-verticalScrollBar()->pageStep(), shift);
+      break;
+    case Qt::Key_PageDown:
+      MoveVertically(verticalScrollBar()->pageStep(), shift);
+      break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+      const bool home = event->key() == Qt::Key_Home;
+      if (event->modifiers() & Qt::ControlModifier) {
+        MoveCursor(home ? 0 : Text().size(), shift);
         break;
       }
-      case Qt::Key_Backspace:
-        DeleteChar(true);
-        break;
-      case Qt::Key_Delete:
-        DeleteChar(false);
-        break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter:
-        InsertText(QStringLiteral("\n"));
-        break;
-      case Qt::Key_Tab:
-        if (!wantTabs_) {
-          event->ignore();
-          return;
-        }
-        InsertText(QStringLiteral("\t"));
-        break;
-      default: {
-        const QString text = event->text();
-        if (text.isEmpty() || !text.at(0).isPrint() || (ctrl && !(event->modifiers() & Qt::AltModifier))) {
-          event->ignore();
-          return;
-        }
-        InsertText(text);
+      // The start or end of the screen line; the end of a wrapped screen
+      // line is the start of the next, so the caret stays before it.
+      const auto layout = Layout(line);
+      const QTextLine screenLine = layout->lineForTextPosition(static_cast<int>(Cursor() - LineStart(line)));
+      qsizetype target = LineStart(line) + screenLine.textStart();
+      if (!home) {
+        target += screenLine.textLength();
+        if (screenLine.lineNumber() + 1 < layout->lineCount()) target = PrevChar(target);
       }
+      MoveCursor(target, shift);
+      break;
     }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      InsertText(QStringLiteral("\n"));
+      break;
+    case Qt::Key_Tab:
+      if (!wantTabs_) {
+        event->ignore();
+        return;
+      }
+      InsertText(QStringLiteral("\t"));
+      break;
+    default:
+      if (!HandleEditKey(*event)) {
+        event->ignore();
+        return;
+      }
   }
   event->accept();
 }
@@ -379,8 +353,7 @@ void LinesView::mouseMoveEvent(QMouseEvent* event) {
 void LinesView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = false;
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
+  OfferSelection();
 }
 
 void LinesView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -430,16 +403,7 @@ void LinesView::timerEvent(QTimerEvent* event) {
 }
 
 void LinesView::inputMethodEvent(QInputMethodEvent* event) {
-  preedit_ = event->preeditString();
-  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-    if (event->replacementLength() > 0) {
-      const qsizetype start = std::clamp<qsizetype>(Cursor() + event->replacementStart(), 0, Text().size());
-      MoveCursor(start, false);
-      MoveCursor(start + event->replacementLength(), true);
-    }
-    InsertText(event->commitString());
-  }
-  viewport()->update();
+  HandleInputMethod(*event, preedit_);
   event->accept();
 }
 

@@ -1,7 +1,6 @@
 #include "LongLineEdit.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -144,62 +143,17 @@ QRect LongLineEdit::CursorRect() const {
 void LongLineEdit::HandleKey(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   event->accept();
-  if (event == QKeySequence::SelectAll) {
-    SelectAll();
-  } else if (event == QKeySequence::Copy) {
-    Copy();
-  } else if (event == QKeySequence::Cut) {
-    Cut();
-  } else if (event == QKeySequence::Paste) {
-    Paste();
-  } else if (event == QKeySequence::Undo) {
-    Undo();
-  } else {
-    switch (event->key()) {
-      case Qt::Key_Left:
-        MoveCursor(!shift && HasSelection() ? SelectionStart() : PrevChar(Cursor()), shift);
-        break;
-      case Qt::Key_Right:
-        MoveCursor(!shift && HasSelection() ? SelectionEnd() : NextChar(Cursor()), shift);
-        break;
-      case Qt::Key_Home:
-        MoveCursor(0, shift);
-        break;
-      case Qt::Key_End:
-        MoveCursor(Text().size(), shift);
-        break;
-      case Qt::Key_Backspace:
-        DeleteChar(true);
-        break;
-      case Qt::Key_Delete:
-        DeleteChar(false);
-        break;
-      default: {
-        const QString text = event->text();
-        const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (text.isEmpty() || !text.at(0).isPrint() || command) {
-          event->ignore();
-          return;
-        }
-        InsertText(text);
-      }
-    }
+  if (event->key() == Qt::Key_Home) {
+    MoveCursor(0, shift);
+  } else if (event->key() == Qt::Key_End) {
+    MoveCursor(Text().size(), shift);
+  } else if (!HandleEditKey(*event)) {
+    event->ignore();
   }
 }
 
 void LongLineEdit::HandleInputMethod(QInputMethodEvent* event) {
-  preedit_ = event->preeditString();
-  if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-    if (event->replacementLength() > 0) {
-      const qsizetype start = std::clamp<qsizetype>(Cursor() + event->replacementStart(), 0, Text().size());
-      MoveCursor(start, false);
-      MoveCursor(start + event->replacementLength(), true);
-    }
-    InsertText(event->commitString());
-  } else {
-    EnsureCursorVisible();
-  }
-  update();
+  TextEditState::HandleInputMethod(*event, preedit_);
   event->accept();
 }
 
@@ -251,8 +205,7 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   dragging_ = false;
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
+  OfferSelection();
 }
 
 void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -11,6 +11,10 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vcl {
 
 namespace {
@@ -157,6 +161,12 @@ struct TApplication::TNativeApplication {
 
 TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<TNativeApplication>(argc, argv)) {
   Application = this;
+#ifdef __GLIBC__
+  // Large blocks (a result of millions of lines, its index) come from the
+  // system and go back to it when freed, so that a second query does not
+  // leave the first one's memory with the process.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   // The window speaks Chinese wherever it runs, the toolkit's menus and buttons too.
   InstallToolkitTranslations(QStringLiteral("zh_CN"));
 #ifdef QUORRAVEL_APP_ID

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -134,6 +136,54 @@ void TextEditState::Cut() {
 void TextEditState::Paste() {
   const QString text = QGuiApplication::clipboard()->text();
   if (!text.isEmpty() || HasSelection()) InsertText(text);
+}
+
+bool TextEditState::HandleEditKey(const QKeyEvent& event) {
+  const bool shift = event.modifiers() & Qt::ShiftModifier;
+  if (event.matches(QKeySequence::SelectAll)) {
+    SelectAll();
+  } else if (event.matches(QKeySequence::Copy)) {
+    Copy();
+  } else if (event.matches(QKeySequence::Cut)) {
+    Cut();
+  } else if (event.matches(QKeySequence::Paste)) {
+    Paste();
+  } else if (event.matches(QKeySequence::Undo)) {
+    Undo();
+  } else if (event.key() == Qt::Key_Left) {
+    MoveCursor(!shift && HasSelection() ? SelectionStart() : PrevChar(cursor_), shift);
+  } else if (event.key() == Qt::Key_Right) {
+    MoveCursor(!shift && HasSelection() ? SelectionEnd() : NextChar(cursor_), shift);
+  } else if (event.key() == Qt::Key_Backspace) {
+    DeleteChar(true);
+  } else if (event.key() == Qt::Key_Delete) {
+    DeleteChar(false);
+  } else {
+    const QString text = event.text();
+    const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (text.isEmpty() || !text.at(0).isPrint() || command) return false;
+    InsertText(text);
+  }
+  return true;
+}
+
+void TextEditState::HandleInputMethod(const QInputMethodEvent& event, QString& preedit) {
+  preedit = event.preeditString();
+  if (event.replacementLength() > 0) {
+    const qsizetype start = std::clamp<qsizetype>(cursor_ + event.replacementStart(), 0, text_.size());
+    MoveCursor(start, false);
+    MoveCursor(start + event.replacementLength(), true);
+  }
+  if (!event.commitString().isEmpty() || event.replacementLength() > 0) {
+    InsertText(event.commitString());
+  } else {
+    StateChanged();  // the pending text shows
+  }
+}
+
+void TextEditState::OfferSelection() const {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (HasSelection() && clipboard->supportsSelection()) clipboard->setText(SelectedText(), QClipboard::Selection);
 }
 
 void TextEditState::ExecContextMenu(QWidget* owner, const QPoint& globalPos, bool readOnly) {

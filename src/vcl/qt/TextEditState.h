@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+class QInputMethodEvent;
+class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -51,6 +53,16 @@ class TextEditState {
   // The position one character to the left or right of pos, a surrogate pair counting as one.
   qsizetype PrevChar(qsizetype pos) const;
   qsizetype NextChar(qsizetype pos) const;
+
+  // The keys every text box answers alike: select all, copy, cut, paste,
+  // undo, Left and Right (with Shift to select), Backspace, Delete and typed
+  // characters. Returns whether the key was one of them.
+  bool HandleEditKey(const QKeyEvent& event);
+  // An input method's event: its pending text goes to preedit, what it
+  // commits replaces the selection (or the units it names around the caret).
+  void HandleInputMethod(const QInputMethodEvent& event, QString& preedit);
+  // Offers the selection to the desktop's primary selection, where it has one.
+  void OfferSelection() const;
 
   // The standard edit menu (undo, cut, copy, paste, delete, select all) in
   // the toolkit's own words, so that it speaks the language of the
