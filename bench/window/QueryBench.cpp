@@ -4,7 +4,7 @@
 // a UTF-8 text. Prints figures; judges nothing.
 //
 //   query_bench TEXT.txt [RUNS]     e.g. with make_bench_text's text:
-//   build/bench/make_bench_text 1000000 > text.txt
+//   build/bench/make_bench_text 1000000 text.txt
 //   wine build-windows/bench/window/query_bench.exe text.txt
 #include "Unit1.h"
 

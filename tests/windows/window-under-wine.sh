@@ -53,7 +53,7 @@ status_after() {
 keys() { xdotool key --delay 150 "$@"; sleep 0.5; }
 # The result box's text, through the clipboard (the focus must be on it).
 copy_result() {
-  printf 'nothing copied' | xclip -selection clipboard
+  printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
   keys ctrl+a ctrl+c
   timeout 10 xclip -o -selection clipboard
 }
@@ -95,7 +95,7 @@ base = "中国人民的语言文字是世界上最古老的文字之一汉字有
 text = (base * (10000 // len(base) + 1))[:10000]
 open(sys.argv[1], "w", encoding="utf-8").write(text)
 PY
-  xclip -selection clipboard <"$work/paste.txt"
+  xclip -selection clipboard <"$work/paste.txt" >/dev/null 2>&1
   keys Tab ctrl+v Return shift+Tab    # Tab selects the old text; the paste replaces it
   got=$(copy_result)
   want=$(wine "$lookup" <"$work/paste.txt" 2>/dev/null | tr -d '\r')

@@ -1,5 +1,6 @@
-// The desktop's opener on Windows: the system's own ShellExecuteW. A failure
-// is shown to the user with the address, which stays exactly as it was.
+// The desktop's opener on Windows: the system's own ShellExecuteW, with the
+// address exactly as given. Its result goes back to the caller, which tells
+// the user when the page could not be opened.
 #include "ShellApi.h"
 
 #include "Win32Backend.h"
