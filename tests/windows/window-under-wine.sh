@@ -79,13 +79,14 @@ if start; then
   keys shift+Tab                  # Memo_Info
   got=$(copy_result)
   [ "$got" = 'nothing copied' ] && ok "the first Enter ran no search" || fail "the first Enter searched: $got"
-  keys Tab Return shift+Tab       # back to ComboBox1, search, to Memo_Info
+  keys Tab Return                 # back to ComboBox1, search
+  if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot"; fi
+  keys shift+Tab                  # to Memo_Info
   got=$(copy_result)
   want=$(lines_of 钓鱼岛是中国的领土和主权)
   [ "$(printf '%s\n' "$want" | wc -l)" = 12 ] || fail "quorravel-lookup gave no twelve lines"
   [ "$got" = "$want" ] && ok "the default query's twelve lines" || fail "default query gave:
 $got"
-  [ -n "$screenshot" ] && import -window "$wid" "$screenshot"
 
   # 3. A 10,000-character paste through the clipboard, then Enter.
   python3 - "$work/paste.txt" <<'PY'
