@@ -1,6 +1,6 @@
 // Times the batch query in the real window on any backend of src/vcl: the
 // paste into the query box, the click on 查询 to a filled result box, and
-// on to its first paint, for the first 100,000 and 1,000,000 code units of
+// on to its first paint, for the first 10,000, 100,000 and 1,000,000 code units of
 // a UTF-8 text. Prints figures; judges nothing.
 //
 //   query_bench TEXT.txt [RUNS]     e.g. with make_bench_text's text:
@@ -52,7 +52,7 @@ int main(int argc, char* argv[]) {
   vcl::Application->CreateForm(&Form1);
   Form1->Show();
   vcl::Application->ProcessMessages();
-  for (std::size_t n : {std::size_t{100000}, std::size_t{1000000}}) {
+  for (std::size_t n : {std::size_t{10000}, std::size_t{100000}, std::size_t{1000000}}) {
     if (text.size() < n) break;
     const vcl::String query(text.substr(0, n));
     Figure paste, click, painted;
@@ -61,6 +61,7 @@ int main(int argc, char* argv[]) {
       Form1->ComboBox1->SetText(query);
       vcl::Application->ProcessMessages();
       paste.runs.push_back(Ms(start));
+      std::fprintf(stderr, "%zu: pasted in %.1f ms\n", n, paste.runs.back());
       start = Clock::now();
       Form1->Button_Search->Click();
       click.runs.push_back(Ms(start));

@@ -196,8 +196,14 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {}
 
 void TApplication::ProcessMessages() {
+  // What waits now, not what the handling posts meanwhile (Scintilla posts
+  // itself its background work, wrapping a long text in idle time): a marker
+  // goes to the end of the queue, and the handling stops there.
+  constexpr UINT kQueueEnd = WM_APP + 0x3F0;
+  ::PostThreadMessageW(::GetCurrentThreadId(), kQueueEnd, 0, 0);
   MSG msg;
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.hwnd == nullptr && msg.message == kQueueEnd) return;
     if (msg.message == WM_QUIT) {
       ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits for it
       return;

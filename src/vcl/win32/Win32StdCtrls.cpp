@@ -126,7 +126,6 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
   Sci(sci, SCI_SETHSCROLLBAR, horizontal ? 1 : 0);
   Sci(sci, SCI_SETWRAPMODE, options.WordWrap && !horizontal ? SC_WRAP_WORD : SC_WRAP_NONE);
-  Sci(sci, SCI_SETIDLESTYLING, SC_IDLESTYLING_ALL);
 }
 
 LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
