@@ -166,14 +166,16 @@ void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-void TForm::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  // The window manager adds its frame after the window shows; once it is
-  // known, the whole frame is centred, once, before the user can move it.
+bool TForm::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  // The window manager adds its frame after the window shows, and the
+  // window learns of it on some later event; once it is known, the whole
+  // frame is centred, once, before the user can have moved it.
   if (position_ == poDesktopCenter && shown_ && !framedCentre_ && frameGeometry().size() != size()) {
     framedCentre_ = true;
     CenterOnDesktop();
   }
+  return handled;
 }
 
 void TForm::CenterOnDesktop() {

@@ -68,7 +68,7 @@ class TForm : public QWidget, public TWinControl {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   bool CanTabTo(const TWinControl* control) const;
