@@ -9,7 +9,8 @@
 #   N = 16 24 32 48 128 256;
 # - on Windows, quorravel.rc: MAINICON, the manifest and the version block;
 # - on Linux and other Unix, install rules for the program, the desktop entry,
-#   the AppStream metainfo and the icon in the hicolor theme, all under one id.
+#   the AppStream metainfo and the icon in the hicolor theme, all under one id,
+#   and the manual page quorravel.1.
 # It also defines quorravel_add_qt_resources(<target>) for tests that need the
 # same Qt resources in their own executable.
 
@@ -54,4 +55,16 @@ elseif(UNIX AND NOT APPLE)
   install(FILES "${QUORRAVEL_RESOURCES_DIR}/icons/quorravel.svg"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
           RENAME "${QUORRAVEL_APP_ID}.svg")
+  # The manual page, with the version text filled in, compressed as Debian
+  # installs manual pages.
+  set(_page "${CMAKE_CURRENT_BINARY_DIR}/quorravel.1")
+  configure_file("${QUORRAVEL_RESOURCES_DIR}/linux/quorravel.1.in" "${_page}" @ONLY)
+  find_program(GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT "${_page}.gz"
+    COMMAND ${GZIP} -9 -n -k -f "${_page}"
+    DEPENDS "${_page}"
+    VERBATIM)
+  add_custom_target(quorravel-man ALL DEPENDS "${_page}.gz")
+  install(FILES "${_page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 endif()
+

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the package's copyright file in Debian's machine-readable format
+from the license files of the source tree:
+
+    make-copyright.py SOURCE_DIR OUTPUT
+
+- LICENSE: the MIT license of our code; its "Copyright" line names the holders.
+- LICENSE-UNICODE: the Unicode license of the files derived from the Unicode
+  Character Database and Unihan (the character tables in data/ and the core's
+  property table), which both programs carry built in.
+
+Both texts are copied in full, since neither is among Debian's common
+licenses.
+"""
+import glob
+import os
+import re
+import sys
+
+FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+SITE = "http://hanzi.example"
+# The files the Unicode license covers that go into the programs.
+UNICODE_DERIVED = ("data/chartable*.txt", "src/core/InvisibleRanges.inc")
+
+def read(root, name):
+    path = os.path.join(root, name)
+    if not os.path.isfile(path):
+        sys.exit(f"make-copyright: the source tree has no {name}")
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def unicode_license_name(text):
+    upper = text.upper()
+    if "UNICODE LICENSE V3" in upper:
+        return "Unicode-3.0"
+    if "UNICODE, INC. LICENSE AGREEMENT - DATA FILES AND SOFTWARE" in upper:
+        return "Unicode-DFS-2016"
+    sys.exit("make-copyright: LICENSE-UNICODE holds neither Unicode License v3 nor the "
+             "Data Files and Software agreement")
+
+
+def copyright_holders(text):
+    """The holders from lines like 'Copyright (c) 2013-2026 Someone'."""
+    holders = []
+    for line in text.splitlines():
+        m = re.match(r"\s*Copyright\s+(?:\(c\)\s*|©\s*)?(\d{4}.*)", line, re.IGNORECASE)
+        if m:
+            holders.append(re.sub(r"\s*All rights reserved\.?$", "", m.group(1).strip()))
+    return holders
+
+
+def as_field_body(text):
+    """A text as a field's continuation lines: blank lines become ' .'."""
+    lines = text.strip("\n").splitlines()
+    return "\n".join(" " + line.rstrip() if line.strip() else " ." for line in lines)
+
+
+def main():
+    root, output = sys.argv[1:3]
+    mit = read(root, "LICENSE")
+    uni = read(root, "LICENSE-UNICODE")
+    ours, theirs = copyright_holders(mit), copyright_holders(uni)
+    if not ours or not theirs:
+        sys.exit("make-copyright: a license file has no 'Copyright <year> <holder>' line")
+    uni_name = unicode_license_name(uni)
+    derived = sorted(os.path.relpath(p, root) for pattern in UNICODE_DERIVED
+                     for p in glob.glob(os.path.join(root, pattern)))
+    if not derived:
+        sys.exit("make-copyright: none of the files derived from Unicode data is in the tree")
+
+    def field(name, values):
+        return f"{name}: " + "\n ".join(values)
+
+    paragraphs = [
+        f"Format: {FORMAT}\nUpstream-Name: Quorravel\nSource: {SITE}",
+        f"Files: *\n{field('Copyright', ours)}\nLicense: MIT",
+        f"{field('Files', derived)}\n{field('Copyright', theirs + ours)}\nLicense: {uni_name}\n"
+        "Comment: Generated from the Unicode Character Database and the Unicode Han\n"
+        " Database (Unihan) 15.0 by the generators in tools/, and built into\n"
+        " /usr/bin/quorravel and /usr/bin/quorravel-lookup.",
+        f"License: MIT\n{as_field_body(mit)}",
+        f"License: {uni_name}\n{as_field_body(uni)}",
+    ]
+    with open(output, "w", encoding="utf-8") as f:
+        f.write("\n\n".join(paragraphs) + "\n")
+
+
+if __name__ == "__main__":
+    main()
