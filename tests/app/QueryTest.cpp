@@ -334,7 +334,21 @@ long ResidentKiB() {
 
 }  // namespace
 
+// AddressSanitizer holds freed memory back on purpose (its quarantine).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryHeldBack = true;
+#else
+constexpr bool kFreedMemoryHeldBack = false;
+#endif
+#else
+constexpr bool kFreedMemoryHeldBack = false;
+#endif
+
 void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
+  if (kFreedMemoryHeldBack) QSKIP("the sanitizer keeps freed memory");
   // 100 different 10,000-character texts pasted over each other and looked
   // up: neither box may keep what it held before (no growing undo history).
   // Like ordinary prose, the texts draw on a few hundred characters.
