@@ -7,8 +7,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="$root/build-windows"
 "$root/scripts/install-deps.sh"
 
+# The window's result box is Scintilla, from Debian's source, built here.
+"$root/scripts/build-scintilla.sh" "$build/scintilla"
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORRAVEL_BUILD_GUI=OFF -DQUORRAVEL_BUILD_BENCH=OFF "$@"
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DQUORRAVEL_BUILD_GUI=ON -DQUORRAVEL_VCL_BACKEND=win32 \
+  -DQUORRAVEL_SCINTILLA_DIR="$build/scintilla/scintilla" -DQUORRAVEL_BUILD_BENCH=OFF "$@"
 cmake --build "$build" --parallel
 
 # The portable package: the programs, the README as text, the licenses.

@@ -17,6 +17,8 @@
 
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "LinesView.h"
+#include "QtBackend.h"
 #include "RealisticText.h"
 
 #include <QApplication>
@@ -92,12 +94,13 @@ double CoreBatchMs(const TForm1& form, const std::u16string& text, int runs) {
 
 int RunOne(int n, int runs) {
   TForm1 form;
-  form.show();
+  form.Show();
   QApplication::processEvents();
   const std::u16string text = quorravel::bench::RealisticText(static_cast<std::size_t>(n));
   const QString query = QString::fromStdU16String(text);
   const double core = CoreBatchMs(form, text, runs);
   QClipboard* clipboard = QGuiApplication::clipboard();
+  vcl::LinesView* info = vcl::qt::Widget<vcl::LinesView>(form.Memo_Info);
 
   Figure paste, click, shown, toEnd, selectCopy, typeAtEnd, enter;
   double rssFirst = 0;
@@ -108,38 +111,38 @@ int RunOne(int n, int runs) {
     QApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
-    Key(form.ComboBox1, Qt::Key_V, Qt::ControlModifier);
-    form.ComboBox1->repaint();
+    Key(vcl::qt::Widget(form.ComboBox1), Qt::Key_V, Qt::ControlModifier);
+    vcl::qt::Widget(form.ComboBox1)->repaint();
     paste.runs.push_back(Ms(timer));
 
     timer.restart();
     form.Button_Search->Click();
     click.runs.push_back(Ms(timer));
-    form.Memo_Info->repaint();
+    info->repaint();
     shown.runs.push_back(Ms(timer));
     QApplication::processEvents();
     if (r == 0) rssFirst = MemoryMiB().first;
 
     timer.restart();
-    Key(form.Memo_Info, Qt::Key_End, Qt::ControlModifier);
-    form.Memo_Info->repaint();
+    Key(info, Qt::Key_End, Qt::ControlModifier);
+    info->repaint();
     toEnd.runs.push_back(Ms(timer));
 
     timer.restart();
-    Key(form.Memo_Info, Qt::Key_A, Qt::ControlModifier);
-    Key(form.Memo_Info, Qt::Key_C, Qt::ControlModifier);
-    form.Memo_Info->repaint();
+    Key(info, Qt::Key_A, Qt::ControlModifier);
+    Key(info, Qt::Key_C, Qt::ControlModifier);
+    info->repaint();
     selectCopy.runs.push_back(Ms(timer));
-    if (clipboard->text().size() != form.Memo_Info->toPlainText().size()) std::printf("  copy-all lost text!\n");
+    if (clipboard->text().size() != info->toPlainText().size()) std::printf("  copy-all lost text!\n");
 
     timer.restart();
-    Key(form.Memo_Info, Qt::Key_End, Qt::ControlModifier);
-    Key(form.Memo_Info, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-    form.Memo_Info->repaint();
+    Key(info, Qt::Key_End, Qt::ControlModifier);
+    Key(info, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    info->repaint();
     typeAtEnd.runs.push_back(Ms(timer));
     timer.restart();
-    Key(form.Memo_Info, Qt::Key_Return);
-    form.Memo_Info->repaint();
+    Key(info, Qt::Key_Return);
+    info->repaint();
     enter.runs.push_back(Ms(timer));
     clipboard->clear();
     QApplication::processEvents();

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
+#include "BusyCursor.h"
 #include "CharLookup.h"
 #include "CharTable.h"
-#include "BusyCursor.h"
 #include "ShellApi.h"
 #include "WinUser.h"
 
@@ -16,17 +16,13 @@ String SoftID;
 String SoftTitle;
 
 // A reserved example host (RFC 2606): the makers' real site is not ours to name.
-const String SiteName = QStringLiteral("汉字网");
-const String SiteAddress = QStringLiteral("http://hanzi.example");
+const String SiteName = u"汉字网";
+const String SiteAddress = u"http://hanzi.example";
 
 namespace {
 
 // Queries from this length on show the hourglass.
-constexpr qsizetype kLongQuery = 200000;
-
-std::u16string_view View(const String& text) {
-  return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
+constexpr int kLongQuery = 200000;
 
 }  // namespace
 
@@ -42,29 +38,29 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate(TObject* /*Sender*/) {
-  SoftID = QStringLiteral("Brelvantis");
-  SoftTitle = QStringLiteral("Quorravel");
+  SoftID = u"Brelvantis";
+  SoftTitle = u"Quorravel";
   SetCaption(SoftTitle + Edit_SoftVer->Text());
   PageControl1->Pages(0)->SetCaption(SoftTitle);
-  StatusBar1->Panels(0)->SetText(QStringLiteral("当前数据库版本:") + Edit_SoftVer->Text() + QStringLiteral(".") +
-                                 String::number(Memo_DB->Lines->Count()));
+  StatusBar1->Panels(0)->SetText(u"当前数据库版本:" + Edit_SoftVer->Text() + u"." +
+                                 vcl::IntToStr(Memo_DB->Lines->Count()));
 }
 
 void TForm1::Button1Click(TObject* /*Sender*/) { Close(); }
 
-void TForm1::Button2Click(TObject* /*Sender*/) { OpenSitePage(QStringLiteral("/?qq=")); }
+void TForm1::Button2Click(TObject* /*Sender*/) { OpenSitePage(u"/?qq="); }
 
-void TForm1::Button4Click(TObject* /*Sender*/) { OpenSitePage(QStringLiteral("/data/?qq=")); }
+void TForm1::Button4Click(TObject* /*Sender*/) { OpenSitePage(u"/data/?qq="); }
 
 void TForm1::OpenSitePage(const String& page) {
   // The version is read at each click, so a changed Edit_SoftVer shows at once.
   const String address = SiteAddress + page + SoftID + Edit_SoftVer->Text();
   const vcl::HINSTANCE opened =
-      vcl::ShellExecuteW(Handle(), nullptr, View(address).data(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+      vcl::ShellExecuteW(Handle(), nullptr, address.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
   if (opened <= 32) {
     // No browser or opener: say so, and give the address to copy.
-    const String text = QStringLiteral("无法打开网页。请将以下地址复制到浏览器中打开：\n\n") + address;
-    vcl::MessageBoxW(Handle(), View(text).data(), View(SoftTitle).data(), vcl::MB_OK | vcl::MB_ICONWARNING);
+    const String text = u"无法打开网页。请将以下地址复制到浏览器中打开：\n\n" + address;
+    vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
   }
 }
 
@@ -72,11 +68,11 @@ void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   const String Query = ComboBox1->Text();
   // A whole book takes a moment: the hourglass shows, and keys pressed
   // meanwhile (another Enter) do not run the query again.
-  const vcl::TBusyCursor busy(Query.size() >= kLongQuery);
+  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery);
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
   const quorravel::CharLookup& lookup = Lookup();
-  const std::u16string_view query = View(Query);
+  const std::u16string_view query = Query.View();
   // One line per code unit, in order, written straight into the box's text.
   Memo_Info->Lines->AddText(lookup.batchLength(query), [&](char16_t* out) { lookup.writeBatch(query, out); });
   Memo_Info->Lines->EndUpdate();  // the box is filled once, here
@@ -88,12 +84,13 @@ void TForm1::ComboBox1DblClick(TObject* /*Sender*/) { ComboBox1->Clear(); }
 
 const quorravel::CharLookup& TForm1::Lookup() {
   if (!lookup_) {
-    std::vector<std::u16string_view> lines;
     const int count = Memo_DB->Lines->Count();
-    lines.reserve(static_cast<std::size_t>(count));
-    // Each line shares its characters with Memo_DB's own copy, which lives
-    // as long as the window; the views stay valid.
-    for (int i = 0; i < count; ++i) lines.push_back(View(Memo_DB->Lines->Strings(i)));
+    tableLines_.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) tableLines_.push_back(Memo_DB->Lines->Strings(i));
+    // The lookup reads the lines in place; they live as long as the window.
+    std::vector<std::u16string_view> lines;
+    lines.reserve(tableLines_.size());
+    for (const String& line : tableLines_) lines.push_back(line.View());
     table_ = std::make_unique<quorravel::CharTable>(std::move(lines));
     lookup_ = std::make_unique<quorravel::CharLookup>(*table_);
   }
@@ -102,6 +99,5 @@ const quorravel::CharLookup& TForm1::Lookup() {
 
 String LookupChar(const String& Query) {
   if (!Form1) return {};
-  const std::u16string result = Form1->Lookup().resultFor(View(Query));
-  return String::fromStdU16String(result);
+  return Form1->Lookup().resultFor(Query.View());
 }

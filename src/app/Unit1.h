@@ -8,6 +8,7 @@
 #include "StdCtrls.h"
 
 #include <memory>
+#include <vector>
 
 namespace quorravel {
 class CharTable;
@@ -30,8 +31,6 @@ using vcl::TTabSheet;
 using vcl::WideChar;
 
 class TForm1 : public vcl::TForm {
-  Q_OBJECT
-
  public:  // the controls and handlers of the window description
   TStatusBar* StatusBar1;
   TButton* Button1;
@@ -82,6 +81,7 @@ class TForm1 : public vcl::TForm {
   const quorravel::CharLookup& Lookup();
   friend String LookupChar(const String& Query);
 
+  std::vector<String> tableLines_;  // Memo_DB's lines, which the lookup reads in place
   std::unique_ptr<quorravel::CharTable> table_;
   std::unique_ptr<quorravel::CharLookup> lookup_;
 };

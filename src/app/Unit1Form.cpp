@@ -9,49 +9,32 @@
 #include "CharTable.h"
 #include "Version.h"
 
-#include <QFont>
-
 using namespace vcl;
 
 namespace {
 
-const String kWindowFace = QStringLiteral("微软雅黑");
+// Where this face is not installed (it rarely is outside Windows), the
+// backend lets a CJK face of the same kind stand in.
+const String kWindowFace = u"微软雅黑";
 
 // The version text stored in the hidden Edit_SoftVer, which everything that
 // shows or sends a version reads.
 String StoredVersionText() {
-  return QString::fromLatin1(quorravel::kVersionText.data(), static_cast<qsizetype>(quorravel::kVersionText.size()));
+  return String(std::u16string(quorravel::kVersionText.begin(), quorravel::kVersionText.end()));
 }
 
-// Where the window's face is not installed (it rarely is outside Windows), a
-// CJK face of the same kind stands in; the controls keep asking for the
-// original face, so the real one wins wherever it exists.
-void RegisterFontSubstitutes() {
-  static const bool registered = [] {
-    QFont::insertSubstitutions(kWindowFace, {QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"),
-                                             QStringLiteral("Source Han Sans SC"),
-                                             QStringLiteral("WenQuanYi Micro Hei")});
-    return true;
-  }();
-  (void)registered;
-}
-
-const TFont kWindowFont{kWindowFace, -13, {}};
-const TFont kResultFont{kWindowFace, -15, {}};
-const TFont kStatementFont{kWindowFace, -16, QColor(Qt::red)};
+const TFont kWindowFont{kWindowFace, -13, clDefault};
+const TFont kResultFont{kWindowFace, -15, clDefault};
+const TFont kStatementFont{kWindowFace, -16, clRed};
 
 // The character table goes into the hidden Memo_DB, one table line per line.
-// The built-in lines live as long as the program, so the list shares them.
 void LoadCharTable(vcl::TStrings* lines) {
-  for (std::u16string_view line : quorravel::BuiltinCharTable().lines()) {
-    lines->Add(String::fromRawData(reinterpret_cast<const QChar*>(line.data()), static_cast<qsizetype>(line.size())));
-  }
+  for (std::u16string_view line : quorravel::BuiltinCharTable().lines()) lines->Add(String(line));
 }
 
 }  // namespace
 
 void TForm1::LoadDescription() {
-  RegisterFontSubstitutes();
   InitForm({.Name = "Form1",
             .ClientWidth = 409,
             .ClientHeight = 508,
@@ -65,16 +48,16 @@ void TForm1::LoadDescription() {
                                      .Align = alBottom},
                               {{.Width = 100}});
   Button1 = new TButton(this, {.Name = "Button1", .Left = 326, .Top = 458, .Width = 75, .Height = 25,
-                               .TabOrder = 1, .Caption = QStringLiteral("退出")});
+                               .TabOrder = 1, .Caption = u"退出"});
   Button1->OnClick = Handler(this, &TForm1::Button1Click);
   Edit_SoftVer = new TEdit(this, {.Name = "Edit_SoftVer", .Left = 8, .Top = 462, .Width = 121, .Height = 27,
                                   .TabOrder = 2, .Visible = false, .Caption = StoredVersionText()});
   Button2 = new TButton(this, {.Name = "Button2", .Left = 236, .Top = 458, .Width = 75, .Height = 25,
-                               .TabOrder = 3, .Caption = QStringLiteral("软件更新")});
+                               .TabOrder = 3, .Caption = u"软件更新"});
   Button2->OnClick = Handler(this, &TForm1::Button2Click);
   CreatePageControl();
   Button4 = new TButton(this, {.Name = "Button4", .Left = 146, .Top = 458, .Width = 75, .Height = 25,
-                               .TabOrder = 5, .Caption = QStringLiteral("更多查询")});
+                               .TabOrder = 5, .Caption = u"更多查询"});
   Button4->OnClick = Handler(this, &TForm1::Button4Click);
   CreateSkin();
 }
@@ -92,7 +75,7 @@ void TForm1::CreateQueryTab() {
 
   GroupBox1 = new TGroupBox(TabSheet1, {.Name = "GroupBox1", .Left = 0, .Top = 51, .Width = 401, .Height = 364,
                                         .Align = alClient, .TabOrder = 0,
-                                        .Caption = QStringLiteral("汉字           笔画           读音")});
+                                        .Caption = u"汉字           笔画           读音"});
   Memo_Info = new TMemo(GroupBox1,
                         {.Name = "Memo_Info", .Left = 2, .Top = 21, .Width = 397, .Height = 341, .Align = alClient,
                          .TabOrder = 1, .Font = kResultFont},
@@ -106,33 +89,33 @@ void TForm1::CreateQueryTab() {
   GroupBox2 = new TGroupBox(TabSheet1, {.Name = "GroupBox2", .Left = 0, .Top = 0, .Width = 401, .Height = 51,
                                         .Align = alTop, .TabOrder = 1});
   Label2 = new TLabel(GroupBox2, {.Name = "Label2", .Left = 30, .Top = 20, .Width = 78, .Height = 19,
-                                  .Caption = QStringLiteral("如：“中国”")});
+                                  .Caption = u"如：“中国”"});
   ComboBox1 = new TComboBox(GroupBox2, {.Name = "ComboBox1", .Left = 111, .Top = 16, .Width = 199, .Height = 27,
-                                        .TabOrder = 0, .Caption = QStringLiteral("钓鱼岛是中国的领土和主权")});
+                                        .TabOrder = 0, .Caption = u"钓鱼岛是中国的领土和主权"});
   ComboBox1->OnDblClick = Handler(this, &TForm1::ComboBox1DblClick);
   ComboBox1->OnKeyPress = Handler(this, &TForm1::ComboBox1KeyPress);
   Button_Search = new TButton(GroupBox2, {.Name = "Button_Search", .Left = 316, .Top = 16, .Width = 75,
-                                          .Height = 25, .TabOrder = 1, .Caption = QStringLiteral("查询")});
+                                          .Height = 25, .TabOrder = 1, .Caption = u"查询"});
   Button_Search->OnClick = Handler(this, &TForm1::Button_SearchClick);
 }
 
 void TForm1::CreateAboutTab() {
-  TabSheet2 = new TTabSheet(PageControl1, {.Name = "TabSheet2", .Caption = QStringLiteral("关于")}, {.ImageIndex = 1});
+  TabSheet2 = new TTabSheet(PageControl1, {.Name = "TabSheet2", .Caption = u"关于"}, {.ImageIndex = 1});
   Label1 = new TLabel(TabSheet2,
                       {.Name = "Label1", .Left = 48, .Top = 128, .Width = 296, .Height = 19,
-                       .Caption = SiteName + QStringLiteral(" ") + SiteAddress + QStringLiteral("      我为人人 人人为我")},
+                       .Caption = SiteName + u" " + SiteAddress + u"      我为人人 人人为我"},
                       {.WordWrap = true});
   Label3 = new TLabel(TabSheet2, {.Name = "Label3", .Left = 31, .Top = 208, .Width = 350, .Height = 21,
-                                  .Caption = QStringLiteral("欢迎访问 ") + SiteAddress + QStringLiteral(" 获取新版"),
+                                  .Caption = u"欢迎访问 " + SiteAddress + u" 获取新版",
                                   .Font = kStatementFont});
   Label4 = new TLabel(TabSheet2, {.Name = "Label4", .Left = 96, .Top = 272, .Width = 202, .Height = 21,
-                                  .Caption = QStringLiteral("免费软件 欢迎转发 敬请指正"), .Font = kStatementFont});
+                                  .Caption = u"免费软件 欢迎转发 敬请指正", .Font = kStatementFont});
 }
 
 void TForm1::CreateSkin() {
   SkinData1 = new TSkinData(this);
-  SkinData1->setObjectName(QStringLiteral("SkinData1"));
-  SkinData1->SkinFile = QStringLiteral(":/skin/quorravel.qss");
+  SkinData1->Name = "SkinData1";
+  SkinData1->SkinFile = u":/skin/quorravel.qss";
   SkinData1->DisableTag = 99;
   SkinData1->SetActive(true);  // once everything else has loaded
 }

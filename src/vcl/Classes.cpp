@@ -5,17 +5,17 @@
 namespace vcl {
 
 void TStrings::Add(const String& S) {
-  String line;
-  line.reserve(S.size() + 1);
-  line += S;
+  std::u16string line;
+  line.reserve(S.u16().size() + 1);
+  line += S.View();
   line += u'\n';
   AddText(line);
 }
 
 void TStrings::AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) {
-  String text(static_cast<qsizetype>(Length), Qt::Uninitialized);
-  Write(reinterpret_cast<char16_t*>(text.data()));
-  AddText(QStringView(text));
+  std::u16string text(Length, u'\0');
+  Write(text.data());
+  AddText(text);
 }
 
 void TStrings::BeginUpdate() {
@@ -31,12 +31,12 @@ String TStringList::Strings(int Index) const {
   return items_[static_cast<std::size_t>(Index)];
 }
 
-void TStringList::AddText(QStringView Text) {
-  qsizetype start = 0;
+void TStringList::AddText(std::u16string_view Text) {
+  std::size_t start = 0;
   while (start < Text.size()) {
-    qsizetype end = Text.indexOf(u'\n', start);
-    if (end < 0) end = Text.size();
-    items_.push_back(Text.mid(start, end - start).toString());
+    std::size_t end = Text.find(u'\n', start);
+    if (end == std::u16string_view::npos) end = Text.size();
+    items_.emplace_back(Text.substr(start, end - start));
     start = end + 1;
   }
 }

@@ -1,14 +1,14 @@
 // Lists of text lines. A text box keeps its lines in one of two ways: a
-// plain list (TStringList) or a view over the document of the widget that
-// shows them; both offer the same operations through TStrings.
+// plain list (TStringList) or a view over the document of the control that
+// shows them (each backend has its own); both offer the same operations
+// through TStrings.
 #pragma once
 
 #include "System.h"
 
-#include <QStringView>
-
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace vcl {
@@ -27,7 +27,7 @@ class TStrings {
   virtual void Add(const String& S);
   // Appends text made of lines, each ending in '\n' (a missing break after
   // the last line is implied); an empty text adds nothing.
-  virtual void AddText(QStringView Text) = 0;
+  virtual void AddText(std::u16string_view Text) = 0;
   // Appends a text of Length code units that Write puts into the buffer it
   // is given, so that a long text goes straight into the box's own storage
   // instead of being copied there.
@@ -52,11 +52,12 @@ class TStringList final : public TStrings {
  public:
   int Count() const override { return static_cast<int>(items_.size()); }
   String Strings(int Index) const override;
-  // Keeps S itself, so a line shares S's characters instead of copying them.
   void Add(const String& S) override { items_.push_back(S); }
-  void AddText(QStringView Text) override;
+  void AddText(std::u16string_view Text) override;
   void Clear() override { items_.clear(); }
   void Reserve(int Capacity) { items_.reserve(static_cast<std::size_t>(Capacity)); }
+  // The line at Index in place, valid until the list changes.
+  const String& Line(int Index) const { return items_.at(static_cast<std::size_t>(Index)); }
 
  private:
   std::vector<String> items_;

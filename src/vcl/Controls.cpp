@@ -1,127 +1,93 @@
+// The parts of every control that no toolkit decides: the tree of parents
+// and children, tab order, and the alignment of children.
 #include "Controls.h"
 
-#include <QFont>
-#include <QKeyEvent>
-#include <QPalette>
-#include <QWidget>
+#include "Forms.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace vcl {
 
-void ApplyFont(QWidget* widget, const TFont& font) {
-  QFont f = widget->font();
-  f.setFamilies({font.Name});
-  if (font.Height < 0) f.setPixelSize(-font.Height);
-  widget->setFont(f);
-  if (font.Color.isValid()) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, font.Color);
-    palette.setColor(QPalette::Text, font.Color);
-    palette.setColor(QPalette::ButtonText, font.Color);
-    widget->setPalette(palette);
+TControl::TControl(TWinControl* Parent) : TComponent(Parent), parent_(Parent) {
+  if (parent_) parent_->controls_.push_back(this);
+}
+
+TControl::~TControl() {
+  if (parent_) {
+    auto& siblings = parent_->controls_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
 }
 
-void TControl::Init(const TControlProps& props) {
-  widget_->setObjectName(QString::fromUtf8(props.Name));
-  widget_->setGeometry(props.Left, props.Top, props.Width, props.Height);
-  if (props.Font) ApplyFont(widget_, *props.Font);
-  tag_ = props.Tag;
-  if (!props.Visible) widget_->setVisible(false);
-  align_ = props.Align;
-  if (align_ != alNone && widget_->parentWidget()) AlignControls(widget_->parentWidget());
+TForm* TControl::Form() const {
+  const TControl* control = this;
+  while (control->parent_) control = control->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(control));
 }
 
-QRect TWinControl::AlignRect() const { return Widget()->rect(); }
+void TControl::Init(const TControlProps& props) {
+  Name = props.Name;
+  tag_ = props.Tag;
+  visible_ = props.Visible;
+  font_ = props.Font;
+  align_ = props.Align;
+  NativeInit(props);
+  SetBounds(props.Left, props.Top, props.Width, props.Height);
+  if (align_ != alNone && parent_) parent_->Realign();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const TRect before = bounds_;
+  bounds_ = Bounds(left, top, width, height);
+  if (bounds_ == before) return;
+  NativeBoundsChanged();
+  if (bounds_.Width() != before.Width() || bounds_.Height() != before.Height()) Resized();
+}
+
+TWinControl::TWinControl(TWinControl* Parent, bool tabStop) : TControl(Parent), tabStop_(tabStop) {}
+
+TWinControl::~TWinControl() {
+  // The children go first, while this control's native window still stands.
+  DestroyComponents();
+}
 
 void TWinControl::Init(const TControlProps& props) {
   if (props.TabOrder >= 0) {
     tabOrder_ = props.TabOrder;
-  } else if (QWidget* parent = Widget()->parentWidget()) {
+  } else if (TWinControl* parent = Parent()) {
     // Appended: one past the windowed siblings made before it.
     int siblings = 0;
-    for (QObject* child : parent->children()) {
-      auto* w = qobject_cast<QWidget*>(child);
-      if (w && w != Widget() && dynamic_cast<TWinControl*>(w)) ++siblings;
+    for (TControl* child : parent->Controls()) {
+      if (child != this && dynamic_cast<TWinControl*>(child)) ++siblings;
     }
     tabOrder_ = siblings;
   }
   TControl::Init(props);
 }
 
-TControl* ControlOf(QWidget* widget) {
-  for (; widget; widget = widget->parentWidget()) {
-    if (auto* control = dynamic_cast<TControl*>(widget)) return control;
-  }
-  return nullptr;
-}
-
-void AlignControls(QWidget* parent) {
-  auto* owner = dynamic_cast<TWinControl*>(parent);
-  QRect area = owner ? owner->AlignRect() : parent->rect();
+void TWinControl::Realign() {
+  TRect area = AlignRect();
   std::vector<TControl*> aligned[alClient + 1];
-  for (QObject* child : parent->children()) {
-    auto* w = qobject_cast<QWidget*>(child);
-    if (!w || w->isWindow() || w->isHidden()) continue;
-    if (auto* control = dynamic_cast<TControl*>(w); control && control->Align() != alNone) {
-      aligned[control->Align()].push_back(control);
-    }
+  for (TControl* child : controls_) {
+    if (child->Visible() && child->Align() != alNone) aligned[child->Align()].push_back(child);
   }
   for (TControl* c : aligned[alTop]) {
-    const int h = c->Widget()->height();
-    c->Widget()->setGeometry(area.left(), area.top(), area.width(), h);
-    area.setTop(area.top() + h);
+    c->SetBounds(area.Left, area.Top, area.Width(), c->Height());
+    area.Top += c->Height();
   }
   for (TControl* c : aligned[alBottom]) {
-    const int h = c->Widget()->height();
-    c->Widget()->setGeometry(area.left(), area.bottom() + 1 - h, area.width(), h);
-    area.setBottom(area.bottom() - h);
+    c->SetBounds(area.Left, area.Bottom - c->Height(), area.Width(), c->Height());
+    area.Bottom -= c->Height();
   }
   for (TControl* c : aligned[alLeft]) {
-    const int w = c->Widget()->width();
-    c->Widget()->setGeometry(area.left(), area.top(), w, area.height());
-    area.setLeft(area.left() + w);
+    c->SetBounds(area.Left, area.Top, c->Width(), area.Height());
+    area.Left += c->Width();
   }
   for (TControl* c : aligned[alRight]) {
-    const int w = c->Widget()->width();
-    c->Widget()->setGeometry(area.right() + 1 - w, area.top(), w, area.height());
-    area.setRight(area.right() - w);
+    c->SetBounds(area.Right - c->Width(), area.Top, c->Width(), area.Height());
+    area.Right -= c->Width();
   }
-  for (TControl* c : aligned[alClient]) c->Widget()->setGeometry(area);
-}
-
-std::u16string KeyPressChars(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers mods = event.modifiers();
-  const bool ctrl = mods.testFlag(Qt::ControlModifier);
-  if (mods.testFlag(Qt::AltModifier) && !ctrl) return {};  // menu keys type nothing
-  switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return ctrl ? u"\n" : u"\r";
-    case Qt::Key_Backspace:
-      return ctrl ? u"\x7f" : u"\b";
-    case Qt::Key_Escape:
-      return u"\x1b";
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return {};
-    default:
-      break;
-  }
-  if (ctrl) {
-    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-      return std::u16string(1, static_cast<char16_t>(event.key() - Qt::Key_A + 1));
-    }
-    return {};
-  }
-  std::u16string chars;
-  const QString text = event.text();
-  for (QChar c : text) {
-    if (c.unicode() >= 0x20 && c.unicode() != 0x7f) chars.push_back(c.unicode());
-  }
-  return chars;
+  for (TControl* c : aligned[alClient]) c->SetBounds(area.Left, area.Top, area.Width(), area.Height());
 }
 
 }  // namespace vcl

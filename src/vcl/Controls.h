@@ -1,31 +1,22 @@
 // What every control shares: the settings the window description gives it
 // (name, place, size, alignment, tab order, visibility, text, font, tag),
-// the alignment of children inside their parent, and the characters that a
-// key press types.
+// its parent, and the alignment of children inside their parent.
+//
+// Each control stands on a native control of the backend (a Qt widget, a
+// Win32 window), which the backend keeps in TNativeControl; the logic here
+// and in Forms.cpp works on the controls alone and never names a toolkit.
 #pragma once
 
+#include "Graphics.h"
 #include "System.h"
 
-#include <QColor>
-#include <QRect>
-
+#include <memory>
 #include <optional>
-#include <string>
-
-class QKeyEvent;
-class QWidget;
+#include <vector>
 
 namespace vcl {
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-
-// A font as the description gives it: a face and a negative height in
-// pixels. An invalid colour keeps the parent's text colour.
-struct TFont {
-  String Name;
-  int Height = 0;
-  QColor Color;
-};
 
 struct TControlProps {
   const char* Name = "";
@@ -41,63 +32,99 @@ struct TControlProps {
   int Tag = 0;
 };
 
-// Sets a font on a widget: face, pixel height and, if valid, text colour.
-void ApplyFont(QWidget* widget, const TFont& font);
+class TWinControl;
+class TForm;
 
-class TControl {
+// The backend's own control behind a TControl; each backend defines it.
+struct TNativeControl;
+struct TNativeDeleter {
+  void operator()(TNativeControl* native) const;
+};
+using TNativeHandle = std::unique_ptr<TNativeControl, TNativeDeleter>;
+
+class TControl : public TComponent {
  public:
-  virtual ~TControl() = default;
-  TControl(const TControl&) = delete;
-  TControl& operator=(const TControl&) = delete;
+  ~TControl() override;
 
-  QWidget* Widget() const { return widget_; }
+  TWinControl* Parent() const { return parent_; }
+  // The form the control sits in (a form is its own).
+  TForm* Form() const;
   TAlign Align() const { return align_; }
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
+  const std::optional<TFont>& Font() const { return font_; }
+
+  // Place and size within the parent's client area.
+  TRect BoundsRect() const { return bounds_; }
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  void SetBounds(int left, int top, int width, int height);
+
+  // Its own setting; a visible control inside a hidden parent is not shown.
+  bool Visible() const { return visible_; }
+  // On screen: it and every parent up to its form are visible (backend).
+  bool Showing() const;
+  bool Enabled() const;
+  // Paints what has changed now, without waiting for the message loop (backend).
+  void Repaint();
+
+  TNativeControl* Native() const { return native_.get(); }
 
  protected:
-  explicit TControl(QWidget* self) : widget_(self) {}
-  // Applies the shared settings; call at the end of the constructor.
+  explicit TControl(TWinControl* Parent);
+  // Applies the settings of the description; call at the end of the
+  // backend's constructor, once the native control exists.
   void Init(const TControlProps& props);
+  // A new size was set: windowed controls place their aligned children.
+  virtual void Resized() {}
+
+  TNativeHandle native_;
+  std::optional<TFont> font_;
 
  private:
-  QWidget* widget_;
+  void NativeBoundsChanged();  // backend: move the native control
+  void NativeInit(const TControlProps& props);  // backend: name, font, visibility
+
+  TWinControl* parent_;
+  TRect bounds_;
   TAlign align_ = alNone;
+  bool visible_ = true;
   int tag_ = 0;
 };
 
-// A control with a window of its own: it has a place in its parent's tab
-// order and, if TabStop, the focus walk stops at it.
+// A control with a window of its own: it has child controls, a place in its
+// parent's tab order and, if TabStop, the focus walk stops at it.
 class TWinControl : public TControl {
  public:
+  ~TWinControl() override;
+
   int TabOrder() const { return tabOrder_; }
   bool TabStop() const { return tabStop_; }
+  // The child controls, in creation order.
+  const std::vector<TControl*>& Controls() const { return controls_; }
   // The area its aligned children share, in its own coordinates.
-  virtual QRect AlignRect() const;
+  virtual TRect AlignRect() const { return {0, 0, Width(), Height()}; }
+  // Places the aligned children: top-aligned ones from the top edge down at
+  // full width, bottom-aligned from the bottom up, left and right likewise,
+  // and the client-aligned one fills what is left. Hidden children take no
+  // room.
+  virtual void Realign();
+
+  bool Focused() const;  // backend
+  void SetFocus();       // backend
 
  protected:
-  TWinControl(QWidget* self, bool tabStop) : TControl(self), tabStop_(tabStop) {}
+  TWinControl(TWinControl* Parent, bool tabStop);
   void Init(const TControlProps& props);
+  void Resized() override { Realign(); }
 
  private:
+  friend class TControl;
   int tabOrder_ = 0;
   bool tabStop_;
+  std::vector<TControl*> controls_;
 };
-
-// The control a widget belongs to: the widget itself or its nearest ancestor
-// that is a control (the inner parts of a control are no controls).
-TControl* ControlOf(QWidget* widget);
-
-// Places the aligned children of parent: top-aligned ones from the top edge
-// down at full width, bottom-aligned from the bottom up, left and right
-// likewise, and the client-aligned one fills what is left. Hidden children
-// take no room.
-void AlignControls(QWidget* parent);
-
-// The code units a key press types, as a text box's key-press handler sees
-// them: the text of the key, and also Enter (13, or 10 with Ctrl), Backspace
-// (8), Esc (27) and Ctrl with a letter (1 to 26, so Ctrl+V is 22). Keys that
-// type nothing (arrows, function keys, Alt combinations) give none.
-std::u16string KeyPressChars(const QKeyEvent& event);
 
 }  // namespace vcl

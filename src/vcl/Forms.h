@@ -5,17 +5,14 @@
 // Tab and Shift+Tab walk the controls in tab order; Enter clicks the focused
 // button, or else the visible default button, unless the focused control
 // takes Enter itself; Space clicks the focused button; Esc clicks nothing.
+// These rules live here, once; the backends only report the keys.
 #pragma once
 
 #include "Controls.h"
 
-#include <QWidget>
-
+#include <cstdint>
 #include <memory>
 #include <vector>
-
-class QApplication;
-class QIcon;
 
 namespace vcl {
 
@@ -35,26 +32,47 @@ struct TFormProps {
   std::optional<TFont> Font;
 };
 
-using HWND = WId;
+// The native window's handle, as an owner of requests to the desktop. The
+// same name in windows.h is another type: qualify it where both are seen.
+using HWND = std::uintptr_t;
 
-class TForm : public QWidget, public TWinControl {
-  Q_OBJECT
-
+class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* Owner = nullptr);
   ~TForm() override;
 
-  String Caption() const { return windowTitle(); }
-  void SetCaption(const String& caption) { setWindowTitle(caption); }
+  String Caption() const;
+  void SetCaption(const String& caption);
   // The native window, as owner of requests to the desktop.
-  HWND Handle() { return winId(); }
-  void Close() { close(); }
+  HWND Handle() const;
+  void Show();
+  void Close();
+  const TFormProps& FormProps() const { return props_; }
 
   // The controls the focus walk visits, in order: the windowed children in
   // tab order, each followed at once by its own windowed children.
   std::vector<TWinControl*> TabWalk() const;
+  // Whether the focus walk stops at a control: a tab stop, shown and enabled.
+  static bool CanTabTo(const TWinControl* control);
   // The visible button whose Default is on, if any.
   TButton* VisibleDefaultButton() const;
+  // The control that holds the focus, or null (backend).
+  TWinControl* ActiveControl() const;
+
+  // What the backends call for the keyboard. The next (or previous) control
+  // of the walk that can take the focus, from the focused one, wrapping
+  // round; null if none can.
+  TWinControl* FindNextControl(bool forward) const;
+  // A plain Enter (no Shift, Ctrl or Alt) went down on focused; returns
+  // whether a button took it. When none does, the control gets it as a
+  // character.
+  bool EnterKey(TWinControl* focused);
+  // The window shows for the first time: the first control of the walk that
+  // can take the focus gets it, unless one has it already.
+  void FirstShow();
+  // Where a window of this outer size goes on this desktop (the rectangle
+  // bounding all monitors): its centre.
+  static TRect CenteredOn(const TRect& desktop, int outerWidth, int outerHeight);
 
   TNotifyEvent OnCreate;
 
@@ -64,26 +82,14 @@ class TForm : public QWidget, public TWinControl {
   // Runs OnCreate; call once the description has been loaded.
   void DoCreate();
 
-  bool focusNextPrevChild(bool next) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool event(QEvent* event) override;
-
  private:
-  bool CanTabTo(const TWinControl* control) const;
-  bool EnterKey(QWidget* focus);
-  void CenterOnDesktop();
-
-  TPosition position_ = poDesigned;
-  bool shown_ = false;
-  bool framedCentre_ = false;  // centred with the window manager's frame
+  void NativeInitForm();  // backend: frame, size, font
+  TFormProps props_;
 };
 
 // The application: initialises the toolkit, creates the main form, runs the
 // message loop and ends when the main form closes. The program takes no
-// command line: of its arguments the toolkit sees only the program's name,
-// so that none of the toolkit's own options (-reverse, -style...) applies.
+// command line: the toolkit sees none of its arguments.
 class TApplication {
  public:
   TApplication(int& argc, char** argv);
@@ -91,11 +97,11 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Takes the application icon from the embedded images under ":/icons".
+  // Takes the application icon from the program's embedded images.
   void Initialize();
   // The main form owns the taskbar button and shows its caption there; this
-  // is how every top-level window of the toolkit behaves, so it is kept as a
-  // setting only.
+  // is how every top-level window of the toolkits behaves, so it is kept as
+  // a setting only.
   bool MainFormOnTaskBar = false;
 
   // Creates a form and sets Reference to it; the first form created is the
@@ -104,25 +110,21 @@ class TApplication {
   void CreateForm(Form** Reference) {
     auto form = std::make_unique<Form>();
     *Reference = form.get();
-    AddForm(std::move(form));
+    forms_.push_back(std::move(form));
   }
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   // Shows the main form and runs the message loop until it closes; returns
   // the loop's exit code.
   int Run();
+  // Handles the messages waiting in the queue, then returns.
+  void ProcessMessages();
 
  private:
-  void AddForm(std::unique_ptr<TForm> form);
-
-  int argc_;
-  char* argv_[2];
-  std::unique_ptr<QApplication> app_;
+  struct TNativeApplication;
+  std::unique_ptr<TNativeApplication> native_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 extern TApplication* Application;
-
-// The application's icon: every image embedded under ":/icons", one per size.
-QIcon MainIcon();
 
 }  // namespace vcl

@@ -1,16 +1,18 @@
 // The desktop's "open this" request: hands a file or web address to its
 // default handler and returns at once, without waiting for it.
+//
+// The names are those of windows.h, but these live in namespace vcl and are
+// other types: code that sees both qualifies them.
 #pragma once
 
+#include "Forms.h"
 #include "System.h"
 
-#include <QWidget>
-
 #include <cstdint>
+#include <functional>
 
 namespace vcl {
 
-using HWND = WId;
 using HINSTANCE = std::intptr_t;
 using LPCWSTR = const char16_t*;
 
@@ -28,16 +30,19 @@ struct TShellRequest {
   int ShowCmd = SW_SHOWNORMAL;
 };
 
-// Whatever carries a request out; returns whether it was handed on.
-using TShellOpener = std::function<bool(const TShellRequest&)>;
+// Whatever carries a request out; returns its result (above 32: handed on).
+using TShellOpener = std::function<HINSTANCE(const TShellRequest&)>;
 
 // Replaces the opener (tests read the requests this way); an empty opener
-// restores the default, which opens the address through Qt's desktop
-// services and never through a shell command line. Returns the previous one.
+// restores the desktop's. Returns the previous one.
 TShellOpener SetShellOpener(TShellOpener opener);
 
 // Null texts count as empty.
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, int nShowCmd);
+
+// The desktop's own opener (backend): on Windows the system's ShellExecuteW,
+// elsewhere the toolkit's desktop services, never a shell command line.
+HINSTANCE OpenWithDesktop(const TShellRequest& request);
 
 }  // namespace vcl

@@ -1,25 +1,22 @@
-// The skin: one look of our own for every window of the application, kept as
-// a Qt style sheet embedded in the program.
+// The skin: one look of our own for every window of the application, kept
+// as a style sheet embedded in the program (skin/quorravel.qss). The Qt
+// backend applies the whole sheet; the Win32 backend takes its colours.
 #pragma once
 
+#include "Controls.h"
 #include "System.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QWidget>
-
-#include <vector>
+#include <memory>
 
 namespace vcl {
 
-class TSkinData : public QObject {
-  Q_OBJECT
-
+class TSkinData : public TComponent {
  public:
   explicit TSkinData(TComponent* Owner);
   ~TSkinData() override;
 
-  // Where the skin is read from: an embedded resource or a file.
+  // Where the skin is read from: a file, or with a name beginning ":/" the
+  // program's embedded resource of that name.
   String SkinFile;
   // A control whose Tag equals this keeps the system's look.
   int DisableTag = 99;
@@ -31,13 +28,12 @@ class TSkinData : public QObject {
   void SetActive(bool value);
 
  private:
-  void Apply(const String& sheet);
-  void Remove();
+  struct TNativeSkin;
+  bool Apply();   // backend: reads SkinFile and applies it
+  void Remove();  // backend
 
   bool active_ = false;
-  bool ownsAppSheet_ = false;
-  String appSheetBefore_;
-  std::vector<QPointer<QWidget>> skinnedWidgets_;
+  std::unique_ptr<TNativeSkin> native_;
 };
 
 }  // namespace vcl

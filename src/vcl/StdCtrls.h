@@ -4,73 +4,62 @@
 
 #include "Classes.h"
 #include "Controls.h"
-#include "qt/LinesView.h"
-#include "qt/LongLineEdit.h"
-
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 
 #include <memory>
 
 namespace vcl {
 
-class TButton : public QPushButton, public TWinControl {
-  Q_OBJECT
-
+class TButton : public TWinControl {
  public:
-  TButton(QWidget* Parent, const TControlProps& props);
+  TButton(TWinControl* Parent, const TControlProps& props);
 
-  String Caption() const { return text(); }
+  String Caption() const;
   // The default button is clicked by Enter on any control that is not a
   // button and does not take Enter itself, while the button is visible.
-  bool Default() const { return isDefault(); }
-  void SetDefault(bool value) { setDefault(value); }
+  bool Default() const { return default_; }
+  void SetDefault(bool value);
   // Runs OnClick, as a mouse click, Enter or Space on the button does.
-  void Click() { click(); }
+  void Click();
 
   TNotifyEvent OnClick;
+
+ private:
+  bool default_ = false;
 };
 
-class TEdit : public QLineEdit, public TWinControl {
-  Q_OBJECT
-
+class TEdit : public TWinControl {
  public:
-  TEdit(QWidget* Parent, const TControlProps& props);
+  TEdit(TWinControl* Parent, const TControlProps& props);
 
-  String Text() const { return text(); }
-  void SetText(const String& value) { setText(value); }
+  String Text() const;
+  void SetText(const String& value);
 };
 
-// A label has no window of its own: it takes no focus and no tab order.
-class TLabel : public QLabel, public TControl {
-  Q_OBJECT
-
+// A label has no window of its own in the library: it takes no focus and no
+// tab order.
+class TLabel : public TControl {
  public:
   struct Options {
     bool WordWrap = false;  // wraps at its width and grows downwards
   };
-  TLabel(QWidget* Parent, const TControlProps& props, const Options& options);
-  TLabel(QWidget* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
+  TLabel(TWinControl* Parent, const TControlProps& props, const Options& options);
+  TLabel(TWinControl* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
 
-  String Caption() const { return text(); }
+  String Caption() const;
+  bool WordWrap() const { return wordWrap_; }
+
+ private:
+  bool wordWrap_;
 };
 
-class TGroupBox : public QGroupBox, public TWinControl {
-  Q_OBJECT
-
+class TGroupBox : public TWinControl {
  public:
-  TGroupBox(QWidget* Parent, const TControlProps& props);
+  TGroupBox(TWinControl* Parent, const TControlProps& props);
 
+  String Caption() const;
   // Inside the frame and below the caption: two pixels of frame on each
   // side, and the caption's text height on top.
-  QRect AlignRect() const override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+  TRect AlignRect() const override;
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -78,9 +67,7 @@ enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 // A multi-line text box. Its Lines are either a view over the document the
 // box shows (the user sees and edits them) or a plain list the box keeps
 // apart and never draws, for a hidden box that only holds data.
-class TMemo : public LinesView, public TWinControl {
-  Q_OBJECT
-
+class TMemo : public TWinControl {
  public:
   enum TLinesStore { lsDocument, lsList };
   struct Options {
@@ -90,71 +77,45 @@ class TMemo : public LinesView, public TWinControl {
     bool WantTabs = false;
     TLinesStore Store = lsDocument;
   };
-  TMemo(QWidget* Parent, const TControlProps& props, const Options& options);
+  TMemo(TWinControl* Parent, const TControlProps& props, const Options& options);
   ~TMemo() override;
 
-  bool WantReturns() const { return wantReturns_; }
+  bool WantReturns() const { return options_.WantReturns; }
+  const Options& MemoOptions() const { return options_; }
 
   TStrings* const Lines;
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
-  void SetTabStops();
-
-  bool wantReturns_;
+  Options options_;
 };
 
 // An editable combo box (a text field with a drop-down list). Every
 // character that reaches it as a key press, or that an input method
-// commits, goes through OnKeyPress first. Its text has no length limit and
-// is laid out only as far as it shows; Enter never adds the text to the
-// list, and the arrow drops the list down even when it is empty.
-class TComboBox : public QComboBox, public TWinControl {
-  Q_OBJECT
-
+// commits, goes through OnKeyPress first. Its text has no length limit, and
+// Enter never adds the text to the list.
+class TComboBox : public TWinControl {
  public:
   struct Options {
     int DropDownCount = 8;
   };
-  TComboBox(QWidget* Parent, const TControlProps& props, const Options& options);
-  TComboBox(QWidget* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
+  TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options);
+  TComboBox(TWinControl* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
 
-  String Text() const { return edit_->text(); }
-  void SetText(const String& value) { edit_->setText(value); }
-  int ItemCount() const { return count(); }
+  String Text() const;
+  void SetText(const String& value);
+  int ItemCount() const;
   // Empties the list and the text.
   void Clear();
-  // The text field inside the box.
-  LongLineEdit* Editor() const { return edit_; }
-  // The list shown in place of the toolkit's own while there are no items.
-  QWidget* EmptyList() const;
 
-  void showPopup() override;
-  void hidePopup() override;
+  // Runs OnKeyPress on each typed code unit in turn; returns the units that
+  // remain (a handler may change one, or swallow it with 0), in order. The
+  // backends call it for keys and for input-method commits alike.
+  std::u16string KeyPress(std::u16string_view chars);
+  // Runs OnDblClick.
+  void DblClick();
 
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnDblClick;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
-
- private:
-  // Runs OnKeyPress on each unit; returns the units that remain, in order.
-  std::u16string KeyPress(const std::u16string& chars);
-  void PlaceEditor();
-
-  LongLineEdit* edit_;
-  QListView* emptyList_ = nullptr;
 };
 
 }  // namespace vcl

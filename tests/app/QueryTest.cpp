@@ -7,18 +7,20 @@
 
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "LinesView.h"
+#include "LongLineEdit.h"
 #include "ShellApi.h"
-#include "qt/Translations.h"
+#include "Translations.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
-#include <QInputMethodEvent>
 #include <QTestEventList>
 
 #include <unordered_map>
@@ -49,9 +51,14 @@ QString Shown(const QStringList& lines) {
 
 QStringList LinesOf(const TMemo* memo) {
   QStringList lines;
-  for (int i = 0; i < memo->Lines->Count(); ++i) lines << memo->Lines->Strings(i);
+  for (int i = 0; i < memo->Lines->Count(); ++i) lines << Q(memo->Lines->Strings(i));
   return lines;
 }
+
+vcl::LinesView* Edit(const TMemo* memo) { return Widget<vcl::LinesView>(memo); }
+QComboBox* Combo(const TComboBox* box) { return Widget<QComboBox>(box); }
+vcl::LongLineEdit* Editor(const TComboBox* box) { return Widget(box)->findChild<vcl::LongLineEdit*>(); }
+vcl::String S(const QString& text) { return vcl::qt::FromQString(text); }
 
 }  // namespace
 
@@ -99,20 +106,20 @@ void QueryTest::query() {
   QFETCH(QStringList, expected);
   for (const QString& line : expected) QVERIFY(line.isEmpty() || line.startsWith(u'"'));
   TForm1 form;
-  form.Memo_Info->setPlainText(QStringLiteral("left from before"));
-  form.ComboBox1->SetText(text);
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("left from before"));
+  form.ComboBox1->SetText(S(text));
   form.Button_Search->Click();
   QCOMPARE(LinesOf(form.Memo_Info), expected);
-  QCOMPARE(form.Memo_Info->toPlainText(), Shown(expected));
-  QCOMPARE(form.ComboBox1->Text(), text);
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), Shown(expected));
+  QCOMPARE(Q(form.ComboBox1->Text()), text);
 }
 
 void QueryTest::lookupChar() {
   TForm1 form;
   QCOMPARE(Form1, &form);
-  QCOMPARE(LookupChar(QStringLiteral("中")), LineOf(u'中'));
-  QCOMPARE(LookupChar(QStringLiteral("牙合")), QStringLiteral("\"牙合\"\t10\t\"hē\""));
-  QCOMPARE(LookupChar(QStringLiteral(" ")), QString());
+  QCOMPARE(Q(LookupChar(u"中")), LineOf(u'中'));
+  QCOMPARE(Q(LookupChar(u"牙合")), QStringLiteral("\"牙合\"\t10\t\"hē\""));
+  QCOMPARE(Q(LookupChar(u" ")), QString());
 }
 
 void QueryTest::enterSequences_data() {
@@ -160,29 +167,32 @@ void QueryTest::enterSequences() {
   QFETCH(QTestEventList, keys);
   QFETCH(QString, result);
   int opened = 0;
-  vcl::SetShellOpener([&](const vcl::TShellRequest&) { return ++opened > 0; });
+  vcl::SetShellOpener([&](const vcl::TShellRequest&) {
+    ++opened;
+    return vcl::kShellDone;
+  });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(text);
+  form.ComboBox1->SetText(S(text));
   if (!clipboard.isEmpty()) QGuiApplication::clipboard()->setText(clipboard);
   if (defaultFirst) {
-    form.ComboBox1->setFocus();
+    Widget(form.ComboBox1)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);  // types nothing
     QVERIFY(!form.Button_Search->Default());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(form.Button_Search->Default());
-    QCOMPARE(form.Memo_Info->toPlainText(), QString());
+    QCOMPARE(Edit(form.Memo_Info)->toPlainText(), QString());
   }
   form.PageControl1->SetActivePage(form.PageControl1->Pages(page));
-  form.findChild<QWidget*>(focus)->setFocus();
+  Widget(&form)->findChild<QWidget*>(focus)->setFocus();
   QCOMPARE(FocusedControl(), focus);
 
   keys.simulate(QApplication::focusWidget());
   vcl::SetShellOpener({});
 
-  QCOMPARE(form.Memo_Info->toPlainText(), result);
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), result);
   QCOMPARE(form.ComboBox1->ItemCount(), 0);  // Enter never adds to the list
-  QVERIFY(form.isVisible());
+  QVERIFY(Widget(&form)->isVisible());
   QCOMPARE(opened, focus == "Button4" ? 1 : 0);
   if (focus == "ComboBox1") QVERIFY(form.Button_Search->Default());
 }
@@ -190,13 +200,13 @@ void QueryTest::enterSequences() {
 void QueryTest::inputMethodCommitMakesSearchDefault() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(QString());
-  form.ComboBox1->setFocus();
+  form.ComboBox1->SetText(u"");
+  Widget(form.ComboBox1)->setFocus();
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("中国"));
   QApplication::sendEvent(QApplication::focusWidget(), &commit);
   QVERIFY(form.Button_Search->Default());
-  QCOMPARE(form.ComboBox1->Text(), QStringLiteral("中国"));
+  QCOMPARE(Q(form.ComboBox1->Text()), QStringLiteral("中国"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(LinesOf(form.Memo_Info), QStringList({LineOf(u'中'), LineOf(u'国')}));
 }
@@ -204,13 +214,13 @@ void QueryTest::inputMethodCommitMakesSearchDefault() {
 void QueryTest::doubleClickEmptiesTheBox() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->addItem(QStringLiteral("中"));  // even a list that somehow has items
-  form.Memo_Info->setPlainText(QStringLiteral("left from before"));
-  QTest::mouseDClick(form.ComboBox1->Editor(), Qt::LeftButton);
-  QCOMPARE(form.ComboBox1->Text(), QString());
+  Combo(form.ComboBox1)->addItem(QStringLiteral("中"));  // even a list that somehow has items
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("left from before"));
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   form.Button_Search->Click();
-  QCOMPARE(form.Memo_Info->toPlainText(), QString());
+  QCOMPARE(Edit(form.Memo_Info)->toPlainText(), QString());
 }
 
 void QueryTest::longPasteReachesTheResultWhole() {
@@ -227,13 +237,13 @@ void QueryTest::longPasteReachesTheResultWhole() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   QGuiApplication::clipboard()->setText(text);
-  form.ComboBox1->setFocus();
+  Widget(form.ComboBox1)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(form.ComboBox1->Text().size(), 100000);
+  QCOMPARE(form.ComboBox1->Text().Length(), 100000);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(form.Memo_Info->Lines->Count(), 100000);
-  QVERIFY(form.Memo_Info->toPlainText() == expected);
+  QVERIFY(Edit(form.Memo_Info)->toPlainText() == expected);
 }
 
 void QueryTest::webButtons_data() {
@@ -249,32 +259,32 @@ void QueryTest::webButtons() {
   std::vector<vcl::TShellRequest> requests;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
     requests.push_back(request);
-    return true;
+    return vcl::kShellDone;
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  auto* target = form.findChild<TButton*>(button);
-  QVERIFY(target);
+  TButton* target = button == "Button2" ? form.Button2 : form.Button4;
+  QCOMPARE(QString::fromStdString(target->Name), button);
   target->Click();
   target->Click();  // each click opens the page again
-  form.Edit_SoftVer->SetText(QStringLiteral("2.5.20240101"));
+  form.Edit_SoftVer->SetText(u"2.5.20240101");
   target->Click();
   vcl::SetShellOpener({});
 
   QCOMPARE(requests.size(), 3u);
-  const QString address = SiteAddress + page + QStringLiteral("Brelvantis");
-  QCOMPARE(requests[0].File, address + QStringLiteral("1.0.20131129"));
-  QVERIFY(requests[0].File.endsWith(page + QStringLiteral("Brelvantis1.0.20131129")));
-  QCOMPARE(requests[1].File, requests[0].File);
-  QCOMPARE(requests[2].File, address + QStringLiteral("2.5.20240101"));
+  const QString address = Q(SiteAddress) + page + QStringLiteral("Brelvantis");
+  QCOMPARE(Q(requests[0].File), address + QStringLiteral("1.0.20131129"));
+  QVERIFY(Q(requests[0].File).endsWith(page + QStringLiteral("Brelvantis1.0.20131129")));
+  QCOMPARE(Q(requests[1].File), Q(requests[0].File));
+  QCOMPARE(Q(requests[2].File), address + QStringLiteral("2.5.20240101"));
   for (const vcl::TShellRequest& request : requests) {
     QCOMPARE(request.Owner, form.Handle());
-    QCOMPARE(request.Operation, QString());
-    QCOMPARE(request.Parameters, QString());
-    QCOMPARE(request.Directory, QString());
+    QCOMPARE(Q(request.Operation), QString());
+    QCOMPARE(Q(request.Parameters), QString());
+    QCOMPARE(Q(request.Directory), QString());
     QCOMPARE(request.ShowCmd, vcl::SW_SHOWNORMAL);
   }
-  QVERIFY(form.isVisible());
+  QVERIFY(Widget(&form)->isVisible());
 }
 
 void QueryTest::copyAllRoundTripOnALargeResult() {
@@ -292,29 +302,30 @@ void QueryTest::copyAllRoundTripOnALargeResult() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   QGuiApplication::clipboard()->setText(text);
-  form.ComboBox1->setFocus();
+  Widget(form.ComboBox1)->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(form.Memo_Info->Lines->Count(), text.size());
   QGuiApplication::clipboard()->clear();
 
-  form.Memo_Info->setFocus();
+  vcl::LinesView* info = Edit(form.Memo_Info);
+  info->setFocus();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);  // scrolled to the end
-  QCOMPARE(form.Memo_Info->TopLine(), form.Memo_Info->verticalScrollBar()->maximum());
-  QVERIFY(form.Memo_Info->TopLine() > text.size() - 30);
+  QCOMPARE(info->TopLine(), info->verticalScrollBar()->maximum());
+  QVERIFY(info->TopLine() > text.size() - 30);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   QVERIFY(QGuiApplication::clipboard()->text().toStdU16String() == expected);
 
   // Still a text box: a click, typing and Enter change just that line.
-  const QString first = form.Memo_Info->Lines->Strings(0);
-  form.Memo_Info->verticalScrollBar()->setValue(0);
-  QTest::mouseClick(form.Memo_Info->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+  const QString first = Q(form.Memo_Info->Lines->Strings(0));
+  info->verticalScrollBar()->setValue(0);
+  QTest::mouseClick(info->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QCOMPARE(form.Memo_Info->Lines->Strings(0), QStringLiteral("ab"));
-  QCOMPARE(form.Memo_Info->Lines->Strings(1), first);
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(0)), QStringLiteral("ab"));
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(1)), first);
   QCOMPARE(form.Memo_Info->Lines->Count(), text.size() + 1);
 }
 
@@ -334,21 +345,10 @@ long ResidentKiB() {
 
 }  // namespace
 
-// AddressSanitizer holds freed memory back on purpose (its quarantine).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kFreedMemoryHeldBack = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kFreedMemoryHeldBack = true;
-#else
-constexpr bool kFreedMemoryHeldBack = false;
-#endif
-#else
-constexpr bool kFreedMemoryHeldBack = false;
-#endif
-
 void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
-  if (kFreedMemoryHeldBack) QSKIP("the sanitizer keeps freed memory");
+#if defined(__SANITIZE_ADDRESS__)
+  QSKIP("AddressSanitizer keeps freed memory in quarantine: resident memory says nothing here");
+#endif
   // 100 different 10,000-character texts pasted over each other and looked
   // up: neither box may keep what it held before (no growing undo history).
   // Like ordinary prose, the texts draw on a few hundred characters.
@@ -357,7 +357,7 @@ void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
   for (std::size_t k = 0; k < 500; ++k) common += QChar(table.line(k * 37 % 20000)[1]);
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->setFocus();
+  Widget(form.ComboBox1)->setFocus();
   long afterFirst = 0;
   std::uint32_t random = 12345;
   for (int query = 0; query < 100; ++query) {
@@ -380,10 +380,10 @@ void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
            qPrintable(QStringLiteral("%1 KiB after the first query, %2 KiB after 100").arg(afterFirst).arg(afterAll)));
 
   // Emptied by a double click, the box holds nothing: no undo brings a text back.
-  QTest::mouseDClick(form.ComboBox1->Editor(), Qt::LeftButton);
-  QCOMPARE(form.ComboBox1->Text(), QString());
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(form.ComboBox1->Text(), QString());
+  QCOMPARE(Q(form.ComboBox1->Text()), QString());
 }
 
 void QueryTest::contextMenusSpeakChinese_data() {
@@ -397,8 +397,8 @@ void QueryTest::contextMenusSpeakChinese() {
   vcl::InstallToolkitTranslations(QStringLiteral("zh_CN"));  // as the program does at start
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.Memo_Info->setPlainText(QStringLiteral("中国"));
-  QWidget* target = box == "Memo_Info" ? form.Memo_Info->viewport() : static_cast<QWidget*>(form.ComboBox1->Editor());
+  Edit(form.Memo_Info)->setPlainText(QStringLiteral("中国"));
+  QWidget* target = box == "Memo_Info" ? Edit(form.Memo_Info)->viewport() : static_cast<QWidget*>(Editor(form.ComboBox1));
   QStringList entries;
   QTimer::singleShot(0, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -421,8 +421,8 @@ void QueryTest::webButtonFailureIsShown() {
   // No browser: the window says so, with the program's title and the address to copy.
   QString address;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
-    address = request.File;
-    return false;
+    address = Q(request.File);
+    return vcl::SE_ERR_NOASSOC;
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
@@ -438,11 +438,11 @@ void QueryTest::webButtonFailureIsShown() {
   });
   form.Button4->Click();
   vcl::SetShellOpener({});
-  QCOMPARE(address, SiteAddress + QStringLiteral("/data/?qq=Brelvantis1.0.20131129"));
+  QCOMPARE(address, Q(SiteAddress) + QStringLiteral("/data/?qq=Brelvantis1.0.20131129"));
   QCOMPARE(title, QStringLiteral("Quorravel"));
   QVERIFY2(text.endsWith(u'\n' + address), qPrintable(text));
   QVERIFY(selectable);
-  QVERIFY(form.isVisible());
+  QVERIFY(Widget(&form)->isVisible());
 }
 
 QTEST_MAIN(QueryTest)

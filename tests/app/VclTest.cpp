@@ -1,8 +1,13 @@
 // The component layer on its own, with small fixtures: text box lines of
 // both kinds, the characters a key press types, the combo box's key presses,
 // length and list, the skin, and the desktop's open request.
+#include "TestSupport.h"
+
 #include "BusyCursor.h"
-#include "Forms.h"
+
+#include "LinesView.h"
+#include "LongLineEdit.h"
+
 #include "ShellApi.h"
 #include "SkinData.h"
 #include "StdCtrls.h"
@@ -16,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
+#include <QListView>
 #include <QTextDocument>
 
 #include <memory>
@@ -32,9 +38,12 @@ class FixtureForm : public TForm {
 
 QStringList LinesOf(const TStrings& lines) {
   QStringList out;
-  for (int i = 0; i < lines.Count(); ++i) out << lines.Strings(i);
+  for (int i = 0; i < lines.Count(); ++i) out << Q(lines.Strings(i));
   return out;
 }
+
+LinesView* Edit(const TMemo& memo) { return Widget<LinesView>(&memo); }
+QComboBox* Combo(const TComboBox& box) { return Widget<QComboBox>(&box); }
 
 }  // namespace
 
@@ -76,8 +85,8 @@ void VclTest::memoLines() {
   TStrings& lines = *memo.Lines;
 
   QCOMPARE(lines.Count(), 0);
-  lines.Add(QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""));
-  lines.Add(QString());
+  lines.Add(u"\"中\"\t4\t\"zhòng,zhōng\"");
+  lines.Add(String());
   lines.AddText(u"b\nc\n");
   lines.AddText(u"d");  // the break after the last line is implied
   lines.AddText(u"");
@@ -86,12 +95,12 @@ void VclTest::memoLines() {
   QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(5));
   QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(-1));
   // Only the document view shows its lines.
-  QCOMPARE(memo.toPlainText(), store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n")
+  QCOMPARE(Edit(memo)->toPlainText(), store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n")
                                                           : QString());
 
   lines.BeginUpdate();
   lines.Clear();
-  lines.Add(QStringLiteral("x"));
+  lines.Add(u"x");
   QCOMPARE(LinesOf(lines), QStringList({"x"}));  // reads see the change at once
   lines.EndUpdate();
   QCOMPARE(LinesOf(lines), QStringList({"x"}));
@@ -102,34 +111,34 @@ void VclTest::memoLines() {
 void VclTest::memoUpdateFillsTheBoxOnce() {
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
-  memo.setPlainText(QStringLiteral("old"));
-  QSignalSpy changes(&memo, &LinesView::contentsChange);
+  Edit(memo)->setPlainText(QStringLiteral("old"));
+  QSignalSpy changes(Edit(memo), &LinesView::contentsChange);
 
   memo.Lines->BeginUpdate();
   memo.Lines->Clear();
   QString batch;
   for (int i = 0; i < 1000; ++i) batch += QString::number(i) + u'\n';
-  memo.Lines->AddText(batch);
+  memo.Lines->AddText(batch.toStdU16String());
   memo.Lines->BeginUpdate();  // nested: nothing happens at the inner end
   memo.Lines->EndUpdate();
   QCOMPARE(changes.count(), 0);
-  QCOMPARE(memo.toPlainText(), QStringLiteral("old"));
+  QCOMPARE(Edit(memo)->toPlainText(), QStringLiteral("old"));
   memo.Lines->EndUpdate();
 
   int inserts = 0;  // the old text goes, then the new comes in one piece
   for (const QList<QVariant>& change : changes) inserts += change.at(2).toInt() > 0;
   QCOMPARE(inserts, 1);
-  QCOMPARE(memo.toPlainText(), batch);
+  QCOMPARE(Edit(memo)->toPlainText(), batch);
   QCOMPARE(memo.Lines->Count(), 1000);
-  QCOMPARE(memo.Lines->Strings(999), QStringLiteral("999"));
+  QCOMPARE(Q(memo.Lines->Strings(999)), QStringLiteral("999"));
 }
 
 void VclTest::memoAddAfterTypedText() {
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {});
-  memo.setPlainText(QStringLiteral("typed"));  // no break at the end, as a user leaves it
+  Edit(memo)->setPlainText(QStringLiteral("typed"));  // no break at the end, as a user leaves it
   QCOMPARE(memo.Lines->Count(), 1);
-  memo.Lines->Add(QStringLiteral("added"));
+  memo.Lines->Add(u"added");
   QCOMPARE(LinesOf(*memo.Lines), QStringList({"typed", "added"}));
 }
 
@@ -162,7 +171,7 @@ void VclTest::keyPressChars() {
   QFETCH(QString, text);
   QFETCH(QString, expected);
   const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
-  QCOMPARE(QString::fromStdU16String(KeyPressChars(event)), expected);
+  QCOMPARE(QString::fromStdU16String(vcl::qt::KeyPressChars(event)), expected);
 }
 
 void VclTest::comboBoxKeyPress() {
@@ -170,16 +179,16 @@ void VclTest::comboBoxKeyPress() {
   TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
   QString seen;
   box.OnKeyPress = [&](TObject* Sender, WideChar& Key) {
-    QCOMPARE(Sender, &box);
+    QCOMPARE(Sender, static_cast<TObject*>(&box));
     seen += QChar(Key);
     if (Key == u'a') Key = u'b';  // a handler may change the character...
     if (Key == u'z') Key = 0;     // ...or swallow it
   };
-  QTest::keyClicks(&box, "xaz");
-  QTest::keyClick(&box, Qt::Key_Backspace);
-  QTest::keyClick(&box, Qt::Key_Left);  // types nothing
+  QTest::keyClicks(Combo(box), "xaz");
+  QTest::keyClick(Combo(box), Qt::Key_Backspace);
+  QTest::keyClick(Combo(box), Qt::Key_Left);  // types nothing
   QCOMPARE(seen, QStringLiteral("xaz\b"));
-  QCOMPARE(box.Text(), QStringLiteral("x"));
+  QCOMPARE(Q(box.Text()), QStringLiteral("x"));
 }
 
 void VclTest::comboBoxInputMethod_data() {
@@ -204,55 +213,56 @@ void VclTest::comboBoxInputMethod() {
   };
   QInputMethodEvent event;
   event.setCommitString(commit);
-  QApplication::sendEvent(&box, &event);
+  QApplication::sendEvent(Combo(box), &event);
   QCOMPARE(seen, commit);  // one key press per UTF-16 code unit
-  QCOMPARE(box.Text(), expectedText);
+  QCOMPARE(Q(box.Text()), expectedText);
 }
 
 void VclTest::comboBoxNoLimitNoInsert() {
   FixtureForm form;
   TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
-  const QString text(100000, QChar(u'字'));
-  box.SetText(text);
-  QCOMPARE(box.Text().size(), 100000);
-  QTest::keyClick(&box, Qt::Key_End);
-  QTest::keyClick(&box, Qt::Key_A);
-  QCOMPARE(box.Text().size(), 100001);
-  QTest::keyClick(&box, Qt::Key_Return);
-  QTest::keyClick(&box, Qt::Key_Enter, Qt::KeypadModifier);
+  box.SetText(std::u16string(100000, u'字'));
+  QCOMPARE(box.Text().Length(), 100000);
+  QTest::keyClick(Combo(box), Qt::Key_End);
+  QTest::keyClick(Combo(box), Qt::Key_A);
+  QCOMPARE(box.Text().Length(), 100001);
+  QTest::keyClick(Combo(box), Qt::Key_Return);
+  QTest::keyClick(Combo(box), Qt::Key_Enter, Qt::KeypadModifier);
   QCOMPARE(box.ItemCount(), 0);
-  QCOMPARE(box.Text().size(), 100001);
+  QCOMPARE(box.Text().Length(), 100001);
 }
 
 void VclTest::comboBoxDblClickAndClear() {
   FixtureForm form;
-  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27, .Caption = QStringLiteral("中国")});
-  box.addItem(QStringLiteral("item"));
-  box.SetText(QStringLiteral("中国"));
+  TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27, .Caption = u"中国"});
+  Combo(box)->addItem(QStringLiteral("item"));
+  box.SetText(u"中国");
   int clicks = 0;
   box.OnDblClick = [&](TObject* Sender) {
-    QCOMPARE(Sender, &box);
+    QCOMPARE(Sender, static_cast<TObject*>(&box));
     ++clicks;
   };
-  QTest::mouseDClick(box.Editor(), Qt::LeftButton);
+  QTest::mouseDClick(Combo(box)->findChild<LongLineEdit*>(), Qt::LeftButton);
   QCOMPARE(clicks, 1);
   box.Clear();
   QCOMPARE(box.ItemCount(), 0);
-  QCOMPARE(box.Text(), QString());
+  QCOMPARE(Q(box.Text()), QString());
 }
 
 void VclTest::comboBoxArrowDropsDownTheEmptyList() {
   FixtureForm form;
   TComboBox box(&form, {.Name = "Box", .Width = 200, .Height = 27});
-  form.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  Widget(&form)->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Widget(&form)));
   QCOMPARE(box.ItemCount(), 0);
-  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 6, box.height() / 2));  // the arrow
-  QTRY_VERIFY(box.EmptyList() && box.EmptyList()->isVisible());
-  QCOMPARE(box.EmptyList()->width(), box.width());
-  QVERIFY(box.EmptyList()->mapToGlobal(QPoint()).y() >= box.mapToGlobal(QPoint(0, box.height())).y());
-  box.hidePopup();
-  QVERIFY(!box.EmptyList()->isVisible());
+  QComboBox* combo = Combo(box);
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));  // the arrow
+  QListView* list = nullptr;
+  QTRY_VERIFY((list = combo->findChild<QListView*>(QStringLiteral("BoxList"))) && list->isVisible());
+  QCOMPARE(list->width(), combo->width());
+  QVERIFY(list->mapToGlobal(QPoint()).y() >= combo->mapToGlobal(QPoint(0, combo->height())).y());
+  combo->hidePopup();
+  QVERIFY(!list->isVisible());
 }
 
 void VclTest::busyCursorDropsKeysMadeMeanwhile_data() {
@@ -271,12 +281,13 @@ void VclTest::busyCursorDropsKeysMadeMeanwhile() {
     const TBusyCursor busy(true);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     // A key the user pressed while the work ran, waiting in the queue.
-    QCoreApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    QCoreApplication::postEvent(Widget(&edit),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
     QThread::msleep(static_cast<unsigned long>(workMs));
   }
   QVERIFY(!QApplication::overrideCursor());
   QCoreApplication::processEvents();
-  QCOMPARE(edit.Text(), expected);
+  QCOMPARE(Q(edit.Text()), expected);
 }
 
 void VclTest::skinMissing_data() {
@@ -298,14 +309,15 @@ void VclTest::skinMissing() {
   QTest::failOnWarning(QRegularExpression(".*"));  // silently
   FixtureForm form;
   TButton button(&form, {.Name = "Button", .Width = 75, .Height = 25});
-  const QColor systemText = button.palette().color(QPalette::ButtonText);
+  QWidget* native = Widget(&button);
+  const QColor systemText = native->palette().color(QPalette::ButtonText);
   TSkinData skin(&form);
-  skin.SkinFile = source;
+  skin.SkinFile = vcl::qt::FromQString(source);
   skin.SetActive(true);
   QVERIFY(!skin.Active());
   QCOMPARE(qApp->styleSheet(), QString());
-  button.ensurePolished();
-  QCOMPARE(button.palette().color(QPalette::ButtonText), systemText);
+  native->ensurePolished();
+  QCOMPARE(native->palette().color(QPalette::ButtonText), systemText);
 }
 
 void VclTest::skinApplied_data() {
@@ -326,19 +338,19 @@ void VclTest::skinApplied() {
   TButton system(&form, {.Name = "System", .Left = 100, .Width = 75, .Height = 25, .Tag = tagged ? 99 : 0});
   {
     TSkinData skin(&form);
-    skin.SkinFile = file.fileName();
+    skin.SkinFile = vcl::qt::FromQString(file.fileName());
     skin.SetActive(true);
     QVERIFY(skin.Active());
     QCOMPARE(qApp->styleSheet().isEmpty(), tagged);  // a tagged control keeps the sheet off the application
-    skinned.ensurePolished();
-    system.ensurePolished();
-    QCOMPARE(skinned.palette().color(QPalette::ButtonText), QColor(0x12, 0x34, 0x56));
-    QCOMPARE(system.palette().color(QPalette::ButtonText) == QColor(0x12, 0x34, 0x56), !tagged);
+    Widget(&skinned)->ensurePolished();
+    Widget(&system)->ensurePolished();
+    QCOMPARE(Widget(&skinned)->palette().color(QPalette::ButtonText), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(Widget(&system)->palette().color(QPalette::ButtonText) == QColor(0x12, 0x34, 0x56), !tagged);
   }
   // Gone with the component.
   QCOMPARE(qApp->styleSheet(), QString());
-  QCOMPARE(skinned.styleSheet(), QString());
-  QVERIFY(skinned.palette().color(QPalette::ButtonText) != QColor(0x12, 0x34, 0x56));
+  QCOMPARE(Widget(&skinned)->styleSheet(), QString());
+  QVERIFY(Widget(&skinned)->palette().color(QPalette::ButtonText) != QColor(0x12, 0x34, 0x56));
 }
 
 void VclTest::shellExecute() {
@@ -346,7 +358,7 @@ void VclTest::shellExecute() {
   bool accept = true;
   SetShellOpener([&](const TShellRequest& request) {
     requests.push_back(request);
-    return accept;
+    return accept ? kShellDone : SE_ERR_NOASSOC;
   });
   const HWND owner = 77;
   QVERIFY(ShellExecuteW(owner, nullptr, u"http://hanzi.example/?qq=a", nullptr, nullptr, SW_SHOWNORMAL) > 32);
@@ -356,13 +368,13 @@ void VclTest::shellExecute() {
 
   QCOMPARE(requests.size(), 2u);
   QCOMPARE(requests[0].Owner, owner);
-  QCOMPARE(requests[0].Operation, QString());
-  QCOMPARE(requests[0].File, QStringLiteral("http://hanzi.example/?qq=a"));
-  QCOMPARE(requests[0].Parameters, QString());
-  QCOMPARE(requests[0].Directory, QString());
+  QCOMPARE(Q(requests[0].Operation), QString());
+  QCOMPARE(Q(requests[0].File), QStringLiteral("http://hanzi.example/?qq=a"));
+  QCOMPARE(Q(requests[0].Parameters), QString());
+  QCOMPARE(Q(requests[0].Directory), QString());
   QCOMPARE(requests[0].ShowCmd, SW_SHOWNORMAL);
-  QCOMPARE(requests[1].Operation, QStringLiteral("open"));
-  QCOMPARE(requests[1].File, QStringLiteral("http://hanzi.example/data/?qq=b"));
+  QCOMPARE(Q(requests[1].Operation), QStringLiteral("open"));
+  QCOMPARE(Q(requests[1].File), QStringLiteral("http://hanzi.example/data/?qq=b"));
 
   // The desktop opener takes the default action on an address, nothing else.
   QVERIFY(ShellExecuteW(owner, u"print", u"http://hanzi.example/", nullptr, nullptr, SW_SHOWNORMAL) <= 32);

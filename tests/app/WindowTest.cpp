@@ -7,6 +7,8 @@
 #include "CharTable.h"
 
 #include <QFile>
+#include "LinesView.h"
+#include <QStatusBar>
 #include <QFontInfo>
 #include <QScreen>
 #include <QTimer>
@@ -15,13 +17,11 @@
 namespace {
 
 QWidget* Control(TForm1& form, const QString& name) {
-  if (form.objectName() == name) return &form;
-  return form.findChild<QWidget*>(name);
+  QWidget* window = Widget(&form);
+  if (window->objectName() == name) return window;
+  return window->findChild<QWidget*>(name);
 }
 
-QString AsText(std::u16string_view line) {
-  return QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
-}
 
 }  // namespace
 
@@ -81,28 +81,29 @@ void WindowTest::texts() {
 
 void WindowTest::programTextsAndStatus() {
   TForm1 form;
-  QCOMPARE(SoftID, QStringLiteral("Brelvantis"));
-  QCOMPARE(SoftTitle, QStringLiteral("Quorravel"));
+  QCOMPARE(Q(SoftID), QStringLiteral("Brelvantis"));
+  QCOMPARE(Q(SoftTitle), QStringLiteral("Quorravel"));
   QCOMPARE(form.PageControl1->PageCount(), 2);
-  QCOMPARE(form.TabSheet1->Caption(), QStringLiteral("Quorravel"));
-  QCOMPARE(form.TabSheet2->Caption(), QStringLiteral("关于"));
+  QCOMPARE(Q(form.TabSheet1->Caption()), QStringLiteral("Quorravel"));
+  QCOMPARE(Q(form.TabSheet2->Caption()), QStringLiteral("关于"));
   QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet1);
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   QVERIFY(!form.Button_Search->Default());
   // A result line wider than the box wraps on screen; only a vertical scroll bar.
-  QVERIFY(form.Memo_Info->WordWrap());
-  QCOMPARE(form.Memo_Info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QCOMPARE(form.Memo_Info->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  QVERIFY(!form.Memo_Info->WantTabs() && !form.Memo_Info->ReadOnly());
+  auto* info = Widget<vcl::LinesView>(form.Memo_Info);
+  QVERIFY(info->WordWrap());
+  QCOMPARE(info->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(info->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QVERIFY(!info->WantTabs() && !info->ReadOnly());
   // The count is the table's own, read from Memo_DB at start-up.
   const auto count = quorravel::BuiltinCharTable().lineCount();
   QCOMPARE(form.StatusBar1->PanelCount(), 1);
-  QCOMPARE(form.StatusBar1->Panels(0)->Text(), QStringLiteral("当前数据库版本:1.0.20131129.") + QString::number(count));
+  QCOMPARE(Q(form.StatusBar1->Panels(0)->Text()), QStringLiteral("当前数据库版本:1.0.20131129.") + QString::number(count));
 }
 
 void WindowTest::siteAddress() {
   TForm1 form;
-  const QUrl site(SiteAddress, QUrl::StrictMode);
+  const QUrl site(Q(SiteAddress), QUrl::StrictMode);
   QCOMPARE(site.scheme(), QStringLiteral("http"));
   QVERIFY(site.path().isEmpty());
   // A reserved example host, never a real one.
@@ -110,11 +111,11 @@ void WindowTest::siteAddress() {
   QVERIFY2(host.endsWith(".example") || host.endsWith(".test") || host == "example.com" ||
                host == "example.net" || host == "example.org" || host.endsWith(".example.com"),
            qPrintable(host));
-  QCOMPARE(form.Label1->Caption(), SiteName + u' ' + SiteAddress + QStringLiteral("      我为人人 人人为我"));
-  QVERIFY(!SiteName.isEmpty() && !SiteName.contains(u' '));
-  const QString statement = form.Label3->Caption();
-  QVERIFY2(statement.contains(u' ' + SiteAddress + u' '), qPrintable(statement));
-  QCOMPARE(statement.count(SiteAddress), 1);
+  QCOMPARE(Q(form.Label1->Caption()), Q(SiteName) + u' ' + Q(SiteAddress) + QStringLiteral("      我为人人 人人为我"));
+  QVERIFY(!SiteName.IsEmpty() && !Q(SiteName).contains(u' '));
+  const QString statement = Q(form.Label3->Caption());
+  QVERIFY2(statement.contains(u' ' + Q(SiteAddress) + u' '), qPrintable(statement));
+  QCOMPARE(statement.count(Q(SiteAddress)), 1);
 }
 
 void WindowTest::geometry_data() {
@@ -159,10 +160,11 @@ void WindowTest::geometry() {
 
 void WindowTest::frame() {
   TForm1 form;
-  QCOMPARE(form.size(), QSize(409, 508));
-  QCOMPARE(form.minimumSize(), QSize(409, 508));
-  QCOMPARE(form.maximumSize(), QSize(409, 508));
-  const Qt::WindowFlags flags = form.windowFlags();
+  QWidget* window = Widget(&form);
+  QCOMPARE(window->size(), QSize(409, 508));
+  QCOMPARE(window->minimumSize(), QSize(409, 508));
+  QCOMPARE(window->maximumSize(), QSize(409, 508));
+  const Qt::WindowFlags flags = window->windowFlags();
   QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
@@ -175,17 +177,20 @@ void WindowTest::centredOnTheDesktop() {
   for (const QScreen* screen : QGuiApplication::screens()) desktop = desktop.united(screen->geometry());
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  const QPoint offset = form.frameGeometry().center() - desktop.center();
+  const QPoint offset = Widget(&form)->frameGeometry().center() - desktop.center();
   QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void WindowTest::statusPanelReachesTheRightEdge() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  QVERIFY(!form.StatusBar1->isSizeGripEnabled());
-  const QLabel* panel = form.StatusBar1->Panels(0)->Label();
-  const QRect onBar(panel->mapTo(form.StatusBar1, QPoint(0, 0)), panel->size());
-  QVERIFY2(onBar.right() >= form.StatusBar1->width() - 6, qPrintable(QString::number(onBar.right())));
+  auto* bar = Widget<QStatusBar>(form.StatusBar1);
+  QVERIFY(!bar->isSizeGripEnabled());
+  const QLabel* panel = bar->findChild<QLabel*>(QStringLiteral("StatusBar1Panel0"));
+  QVERIFY(panel);
+  QCOMPARE(panel->text(), Q(form.StatusBar1->Panels(0)->Text()));
+  const QRect onBar(panel->mapTo(bar, QPoint(0, 0)), panel->size());
+  QVERIFY2(onBar.right() >= bar->width() - 6, qPrintable(QString::number(onBar.right())));
   // Not cut at the panel's nominal 100 pixels: the whole text fits.
   QVERIFY(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width());
   QVERIFY(panel->width() > 100);
@@ -224,13 +229,15 @@ void WindowTest::fonts() {
 void WindowTest::aboutTextsFitTheirLabels() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  for (TLabel* label : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+  for (TLabel* control : {form.Label1, form.Label2, form.Label3, form.Label4}) {
+    auto* label = Widget<QLabel>(control);
     const int width = label->fontMetrics().horizontalAdvance(label->text());
     QVERIFY2(width <= label->width(), qPrintable(label->objectName() + QStringLiteral(": %1").arg(width)));
   }
   // Label1 wraps at its width; its text stands on one line.
-  QVERIFY(form.Label1->wordWrap());
-  QCOMPARE(form.Label1->heightForWidth(form.Label1->width()), form.Label1->fontMetrics().height());
+  auto* label1 = Widget<QLabel>(form.Label1);
+  QVERIFY(form.Label1->WordWrap() && label1->wordWrap());
+  QCOMPARE(label1->heightForWidth(label1->width()), label1->fontMetrics().height());
 }
 
 void WindowTest::initialFocus() {
@@ -262,7 +269,7 @@ void WindowTest::tabCycle() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   form.PageControl1->SetActivePage(form.PageControl1->Pages(page));
-  form.Button1->setFocus();
+  Widget(form.Button1)->setFocus();
   QStringList walked{FocusedControl()};
   for (int i = 0; i < cycle.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
@@ -294,7 +301,7 @@ void WindowTest::keysOnAFocusedButton() {
   QCOMPARE(FocusedControl(), button);
   const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-  QCOMPARE(form.isVisible(), !closes);
+  QCOMPARE(Widget(&form)->isVisible(), !closes);
 }
 
 void WindowTest::closingEndsTheMessageLoop_data() {
@@ -308,14 +315,14 @@ void WindowTest::closingEndsTheMessageLoop() {
   QFETCH(QString, how);
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  QTimer::singleShot(0, &form, [&] {
+  QTimer::singleShot(0, Widget(&form), [&] {
     if (how == "enter") QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    if (how == "click") QTest::mouseClick(form.Button1, Qt::LeftButton);
-    if (how == "close") form.close();
+    if (how == "click") QTest::mouseClick(Widget(form.Button1), Qt::LeftButton);
+    if (how == "close") Widget(&form)->close();
   });
   QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(3); });  // a loop that does not end fails here
   QCOMPARE(QApplication::exec(), 0);
-  QVERIFY(!form.isVisible());
+  QVERIFY(!Widget(&form)->isVisible());
 }
 
 void WindowTest::skinAndIcon() {
@@ -330,7 +337,7 @@ void WindowTest::skinAndIcon() {
   QCOMPARE(qApp->styleSheet(), QString());  // the skin leaves with its window
 
   QList<int> sizes;
-  for (const QSize& size : vcl::MainIcon().availableSizes()) sizes << size.width();
+  for (const QSize& size : vcl::qt::MainIcon().availableSizes()) sizes << size.width();
   std::sort(sizes.begin(), sizes.end());
   QCOMPARE(sizes, QList<int>({16, 24, 32, 48, 128, 256}));
 }
@@ -341,15 +348,15 @@ void WindowTest::memoDbHoldsTheTable() {
   vcl::TStrings* lines = form.Memo_DB->Lines;
   QCOMPARE(static_cast<std::size_t>(lines->Count()), table.lineCount());
   for (int i = 0; i < lines->Count(); ++i) {
-    if (lines->Strings(i) != AsText(table.line(static_cast<std::size_t>(i)))) QFAIL(qPrintable(QString::number(i)));
+    if (lines->Strings(i).View() != table.line(static_cast<std::size_t>(i))) QFAIL(qPrintable(QString::number(i)));
   }
   // The whole table: lines 1 and 20,823 as stored, then the rest of the BMP up to U+FAD9.
   QCOMPARE(lines->Count(), 28098);
-  QCOMPARE(lines->Strings(0), QStringLiteral("\"卝\"\t4\t\"guàn\""));
-  QCOMPARE(lines->Strings(20822), QStringLiteral("\"奋\"\t8\t\"fèn\""));
-  QCOMPARE(lines->Strings(28097), QStringLiteral("\"\uFAD9\"\t18\t\"páng\""));  // 龎, U+FAD9
-  QVERIFY(form.Memo_DB->isHidden());
-  QCOMPARE(form.Memo_DB->toPlainText(), QString());  // kept apart, never drawn
+  QCOMPARE(Q(lines->Strings(0)), QStringLiteral("\"卝\"\t4\t\"guàn\""));
+  QCOMPARE(Q(lines->Strings(20822)), QStringLiteral("\"奋\"\t8\t\"fèn\""));
+  QCOMPARE(Q(lines->Strings(28097)), QStringLiteral("\"\uFAD9\"\t18\t\"páng\""));  // 龎, U+FAD9
+  QVERIFY(Widget(form.Memo_DB)->isHidden() && !form.Memo_DB->Visible());
+  QCOMPARE(Widget<vcl::LinesView>(form.Memo_DB)->toPlainText(), QString());  // kept apart, never drawn
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks quorravel.manifest: well-formed XML, one dependency on common
-controls 6.0.0.0 for any architecture and language, and the execution level
-asInvoker without UI access."""
+controls 6.0.0.0 for any architecture and language, the execution level
+asInvoker without UI access, and per-monitor dpi awareness."""
 import sys
 import xml.etree.ElementTree as ET
 
@@ -34,6 +34,14 @@ levels = root.findall(f"{V3}trustInfo/{V3}security/{V3}requestedPrivileges/{V3}r
 expect("execution levels", len(levels), 1)
 if levels:
     expect("execution level", dict(levels[0].attrib), {"level": "asInvoker", "uiAccess": "false"})
+
+WS05 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+WS16 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+settings = f"{V3}application/{V3}windowsSettings/"
+aware = root.findall(settings + WS05 + "dpiAware")
+awareness = root.findall(settings + WS16 + "dpiAwareness")
+expect("dpiAware", [e.text for e in aware], ["true/pm"])
+expect("dpiAwareness", [e.text for e in awareness], ["PerMonitorV2, PerMonitor"])
 
 for p in problems:
     print("FAIL:", p, file=sys.stderr)

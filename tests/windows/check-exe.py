@@ -20,7 +20,7 @@ import xml.etree.ElementTree as ET
 SYSTEM_DLLS = {
     "advapi32.dll", "comctl32.dll", "comdlg32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
     "ole32.dll", "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "uxtheme.dll",
-    "dwmapi.dll", "imm32.dll", "version.dll", "ws2_32.dll", "bcrypt.dll", "ntdll.dll",
+    "dwmapi.dll", "imm32.dll", "msimg32.dll", "version.dll", "ws2_32.dll", "bcrypt.dll", "ntdll.dll",
 }
 
 

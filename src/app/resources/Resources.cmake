@@ -8,6 +8,7 @@
 #   its arrow picture) and the window icon at :/icons/quorravel-<N>.png,
 #   N = 16 24 32 48 128 256;
 # - on Windows, quorravel.rc: MAINICON, the manifest and the version block;
+#   with the Win32 backend also skin.rc, the skin's sheet as RCDATA;
 # - on Linux and other Unix, install rules for the program, the desktop entry,
 #   the AppStream metainfo and the icon in the hicolor theme, all under one id,
 #   and the manual page quorravel.1.
@@ -26,7 +27,9 @@ function(quorravel_add_qt_resources target)
   set_property(TARGET ${target} PROPERTY AUTORCC ON)
 endfunction()
 
-quorravel_add_qt_resources(quorravel)
+if(QUORRAVEL_VCL_BACKEND STREQUAL "qt")
+  quorravel_add_qt_resources(quorravel)
+endif()
 
 if(WIN32)
   set(_quorravel_rc "${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.rc")
@@ -36,6 +39,14 @@ if(WIN32)
   target_include_directories(quorravel PRIVATE "${QUORRAVEL_RESOURCES_DIR}/windows")
   set_source_files_properties("${_quorravel_rc}" PROPERTIES OBJECT_DEPENDS
     "${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.ico;${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.manifest")
+  if(QUORRAVEL_VCL_BACKEND STREQUAL "win32")
+    # The Win32 backend takes the skin's colours from the embedded sheet.
+    set(_quorravel_skin_rc "${QUORRAVEL_RESOURCES_DIR}/windows/skin.rc")
+    target_sources(quorravel PRIVATE "${_quorravel_skin_rc}")
+    target_include_directories(quorravel PRIVATE "${QUORRAVEL_RESOURCES_DIR}/skin")
+    set_source_files_properties("${_quorravel_skin_rc}" PROPERTIES OBJECT_DEPENDS
+      "${QUORRAVEL_RESOURCES_DIR}/skin/quorravel.qss")
+  endif()
   if(MSVC)
     # The manifest comes from the .rc; a second one from the linker would clash.
     target_link_options(quorravel PRIVATE /MANIFEST:NO)

@@ -1,0 +1,342 @@
+// The standard controls on Qt widgets.
+#include "QtBackend.h"
+
+#include "StdCtrls.h"
+
+#include "LinesView.h"
+#include "LongLineEdit.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <stdexcept>
+#include <utility>
+
+namespace vcl {
+
+namespace {
+
+QWidget* ParentWidget(const TWinControl* parent) { return qt::Widget(parent); }
+
+template <class W>
+W* Made(TNativeHandle& native, W* widget) {
+  native.reset(new TNativeControl{widget});
+  return widget;
+}
+
+QComboBox* ComboWidget(const TComboBox* box) { return qt::Widget<QComboBox>(box); }
+
+// The lines of a memo as a view over the text it shows: line i runs up to
+// the i-th line break, and a final empty line is no line (text that ends in
+// a line break). Changes made during an update are gathered and applied at
+// once when it ends, so a long batch fills the box once.
+class TMemoLines final : public TStrings {
+ public:
+  explicit TMemoLines(const TMemo* memo) : memo_(memo) {}
+
+  int Count() const override {
+    Flush();
+    const LinesView* view = View();
+    const qsizetype lines = view->LineCount();
+    return static_cast<int>(view->Line(lines - 1).isEmpty() ? lines - 1 : lines);
+  }
+
+  String Strings(int Index) const override {
+    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
+    const QStringView line = View()->Line(Index);
+    return String(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
+  }
+
+  void AddText(std::u16string_view Text) override {
+    if (Text.empty()) return;
+    pending_ += QStringView(Text.data(), static_cast<qsizetype>(Text.size()));
+    if (Text.back() != u'\n') pending_ += u'\n';
+    if (!Updating()) Flush();
+  }
+
+  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+    if (Length == 0) return;
+    QString text(static_cast<qsizetype>(Length), Qt::Uninitialized);
+    Write(reinterpret_cast<char16_t*>(text.data()));
+    if (!text.endsWith(u'\n')) text += u'\n';
+    // The common case, a box just cleared for a batch, keeps the text itself.
+    if (pending_.isEmpty()) {
+      pending_ = std::move(text);
+    } else {
+      pending_ += text;
+    }
+    if (!Updating()) Flush();
+  }
+
+  void Clear() override {
+    pending_ = QString();
+    cleared_ = true;
+    if (!Updating()) Flush();
+  }
+
+ protected:
+  void UpdateEnded() override { Flush(); }
+
+ private:
+  LinesView* View() const { return qt::Widget<LinesView>(memo_); }
+
+  void Flush() const {
+    LinesView* view = View();
+    if (cleared_) {
+      view->setPlainText(std::exchange(pending_, QString()));
+    } else if (!pending_.isEmpty()) {
+      // Text the user typed may lack a final line break; the new lines start below it.
+      if (!view->Line(view->LineCount() - 1).isEmpty()) pending_.prepend(u'\n');
+      view->AppendText(std::exchange(pending_, QString()));
+    }
+    cleared_ = false;
+  }
+
+  const TMemo* memo_;
+  mutable QString pending_;
+  mutable bool cleared_ = false;
+};
+
+class MemoWidgetImpl final : public LinesView {
+ public:
+  using LinesView::LinesView;
+  void SetTabStops() {
+    // As in the system's text boxes: a tab stop every 32 dialog units, that
+    // is every 8 average widths of the Latin letters in the box's font.
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(letters) / letters.size());
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange) SetTabStops();
+    LinesView::changeEvent(event);
+  }
+};
+
+// An editable combo box whose text field is our own LongLineEdit, which
+// takes texts of any length at once; the box draws its frame and arrow as
+// an editable one and hands its keys on to the field.
+class ComboWidgetImpl final : public QComboBox {
+ public:
+  ComboWidgetImpl(QWidget* parent, TComboBox* control)
+      : QComboBox(parent), control_(control), edit_(new LongLineEdit(this)) {}
+
+  LongLineEdit* Editor() const { return edit_; }
+
+  void PlaceEditor() {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    edit_->setGeometry(style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this));
+  }
+
+  void showPopup() override {
+    if (count() > 0) {
+      QComboBox::showPopup();
+      return;
+    }
+    // The toolkit shows nothing for an empty list; the system's combo box
+    // drops down an empty list one item high.
+    if (!emptyList_) {
+      emptyList_ = new QListView(this);
+      emptyList_->setWindowFlags(Qt::Popup);
+      emptyList_->setObjectName(objectName() + QStringLiteral("List"));
+      emptyList_->setModel(model());
+    }
+    const int frame = 2 * emptyList_->frameWidth();
+    emptyList_->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), fontMetrics().height() + frame)));
+    emptyList_->show();
+  }
+
+  void hidePopup() override {
+    if (emptyList_) emptyList_->hide();
+    QComboBox::hidePopup();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::u16string typed = control_->OnKeyPress ? qt::KeyPressChars(*event) : std::u16string();
+    const std::u16string kept = typed.empty() ? typed : control_->KeyPress(typed);
+    if (!typed.empty() && kept.empty()) {
+      event->accept();  // the handler swallowed the key
+      return;
+    }
+    if (kept != typed) {
+      // The handler changed the character: the field gets the new one as typed text.
+      QKeyEvent changed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromStdU16String(kept));
+      edit_->HandleKey(&changed);
+      event->setAccepted(changed.isAccepted());
+      return;
+    }
+    edit_->HandleKey(event);
+    if (!event->isAccepted()) QComboBox::keyPressEvent(event);  // the list's keys (F4, Alt+Down)
+  }
+
+  void inputMethodEvent(QInputMethodEvent* event) override {
+    const std::u16string typed =
+        control_->OnKeyPress ? event->commitString().toStdU16String() : std::u16string();
+    const std::u16string kept = typed.empty() ? typed : control_->KeyPress(typed);
+    if (kept == typed) {
+      edit_->HandleInputMethod(event);
+      return;
+    }
+    QInputMethodEvent changed(event->preeditString(), event->attributes());
+    changed.setCommitString(QString::fromStdU16String(kept), event->replacementStart(), event->replacementLength());
+    edit_->HandleInputMethod(&changed);
+    event->setAccepted(changed.isAccepted());
+  }
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
+    const QVariant answer = edit_->HandleInputMethodQuery(query);
+    if (query == Qt::ImCursorRectangle) return answer.toRect().translated(edit_->pos());
+    return answer.isValid() ? answer : QComboBox::inputMethodQuery(query);
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QComboBox::mouseDoubleClickEvent(event);
+    control_->DblClick();
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QComboBox::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) edit_->selectAll();
+    edit_->SetFocused(true);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QComboBox::focusOutEvent(event);
+    edit_->SetFocused(false);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.editable = true;
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QComboBox::resizeEvent(event);
+    PlaceEditor();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) PlaceEditor();
+  }
+
+ private:
+  TComboBox* control_;
+  LongLineEdit* edit_;
+  QListView* emptyList_ = nullptr;
+};
+
+}  // namespace
+
+TButton::TButton(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
+  auto* button = Made(native_, new QPushButton(ParentWidget(Parent)));
+  button->setText(qt::ToQString(props.Caption));
+  button->setAutoDefault(false);  // the form decides what Enter clicks
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Click(); });
+  Init(props);
+}
+
+String TButton::Caption() const { return qt::FromQString(qt::Widget<QPushButton>(this)->text()); }
+
+void TButton::SetDefault(bool value) {
+  default_ = value;
+  qt::Widget<QPushButton>(this)->setDefault(value);  // the skin draws the default button apart
+}
+
+TEdit::TEdit(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
+  Made(native_, new QLineEdit(ParentWidget(Parent)))->setText(qt::ToQString(props.Caption));
+  Init(props);
+}
+
+String TEdit::Text() const { return qt::FromQString(qt::Widget<QLineEdit>(this)->text()); }
+
+void TEdit::SetText(const String& value) { qt::Widget<QLineEdit>(this)->setText(qt::ToQString(value)); }
+
+TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TControl(Parent), wordWrap_(options.WordWrap) {
+  auto* label = Made(native_, new QLabel(ParentWidget(Parent)));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(options.WordWrap);
+  label->setText(qt::ToQString(props.Caption));
+  Init(props);
+}
+
+String TLabel::Caption() const { return qt::FromQString(qt::Widget<QLabel>(this)->text()); }
+
+TGroupBox::TGroupBox(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, false) {
+  Made(native_, new QGroupBox(ParentWidget(Parent)))->setTitle(qt::ToQString(props.Caption));
+  Init(props);
+}
+
+String TGroupBox::Caption() const { return qt::FromQString(qt::Widget<QGroupBox>(this)->title()); }
+
+TRect TGroupBox::AlignRect() const {
+  const int caption = QFontMetrics(qt::Widget(this)->font()).height();
+  return {2, 2 + caption, Width() - 2, Height() - 2};
+}
+
+TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TWinControl(Parent, true),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TMemoLines(this)),
+      options_(options) {
+  auto* view = Made(native_, new MemoWidgetImpl(ParentWidget(Parent)));
+  const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
+  const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
+  view->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  view->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  view->SetWordWrap(options.WordWrap && !horizontal);
+  view->SetWantTabs(options.WantTabs);
+  Init(props);
+  view->SetTabStops();
+  Lines->AddText(props.Caption.View());
+}
+
+TComboBox::TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TWinControl(Parent, true) {
+  auto* box = Made(native_, new ComboWidgetImpl(ParentWidget(Parent), this));
+  LongLineEdit* edit = box->Editor();
+  box->setInsertPolicy(QComboBox::NoInsert);  // Enter never adds the text to the list
+  box->setMaxVisibleItems(options.DropDownCount);
+  box->setAttribute(Qt::WA_InputMethodEnabled);
+  edit->setObjectName(QString::fromUtf8(props.Name) + QStringLiteral("Edit"));
+  edit->setFocusPolicy(Qt::ClickFocus);
+  edit->setFocusProxy(box);  // the box keeps the focus and hands its keys on
+  QObject::connect(edit, &LongLineEdit::doubleClicked, box, [this] { DblClick(); });
+  QObject::connect(edit, &LongLineEdit::textEdited, box, [box, edit] { emit box->editTextChanged(edit->text()); });
+  Init(props);
+  SetText(props.Caption);
+  box->PlaceEditor();
+}
+
+String TComboBox::Text() const { return qt::FromQString(static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->text()); }
+
+void TComboBox::SetText(const String& value) {
+  static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->setText(qt::ToQString(value));
+}
+
+int TComboBox::ItemCount() const { return ComboWidget(this)->count(); }
+
+void TComboBox::Clear() {
+  ComboWidget(this)->clear();
+  static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->setText(QString());
+}
+
+}  // namespace vcl

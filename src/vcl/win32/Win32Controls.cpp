@@ -1,0 +1,285 @@
+// Controls on Win32 windows: creation, place, font, visibility, focus, the
+// skin's colours, and the messages a container passes on to its children's
+// controls.
+#include "ComCtrls.h"
+#include "Forms.h"
+#include "StdCtrls.h"
+
+#include "Win32Backend.h"
+
+#include <map>
+#include <vector>
+
+namespace vcl {
+
+namespace {
+
+constexpr const wchar_t* kControlProp = L"vcl.control";
+constexpr UINT_PTR kRouteId = 1;
+
+TSkinColors& SkinState() {
+  static TSkinColors colors;
+  return colors;
+}
+
+int& DpiState() {
+  static int dpi = 0;
+  return dpi;
+}
+
+// The first face of the description found among its ancestors.
+std::optional<TFont> InheritedFont(const TControl* control) {
+  for (; control; control = control->Parent()) {
+    if (control->Font()) return control->Font();
+  }
+  return std::nullopt;
+}
+
+LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+
+}  // namespace
+
+namespace win32 {
+
+::HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }
+
+TControl* ControlOf(::HWND hwnd) {
+  for (; hwnd; hwnd = ::GetParent(hwnd)) {
+    if (auto* control = static_cast<TControl*>(::GetPropW(hwnd, kControlProp))) return control;
+  }
+  return nullptr;
+}
+
+String WindowText(::HWND hwnd) {
+  const int length = ::GetWindowTextLengthW(hwnd);
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
+  const int got = ::GetWindowTextW(hwnd, reinterpret_cast<wchar_t*>(text.data()), length + 1);
+  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+  return String(std::move(text));
+}
+
+int Dpi() {
+  int& dpi = DpiState();
+  if (dpi == 0) {
+    ::HDC screen = ::GetDC(nullptr);
+    dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    if (dpi <= 0) dpi = 96;
+  }
+  return dpi;
+}
+
+int Scale(int pixels) { return ::MulDiv(pixels, Dpi(), 96); }
+
+int Unscale(int pixels) { return ::MulDiv(pixels, 96, Dpi()); }
+
+const wchar_t* PanelClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW panel{};
+    panel.cbSize = sizeof panel;
+    panel.lpfnWndProc = ::DefWindowProcW;
+    panel.hInstance = Instance();
+    panel.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    panel.lpszClassName = L"QuorravelPanel";
+    return ::RegisterClassExW(&panel) != 0;
+  }();
+  (void)registered;
+  return L"QuorravelPanel";
+}
+
+void RouteChildMessages(::HWND hwnd) { ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0); }
+
+::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass,
+                     const String& text, DWORD style, DWORD exStyle) {
+  ::HWND hwnd = ::CreateWindowExW(exStyle, windowClass, Wide(text), style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                                  Hwnd(parent), nullptr, Instance(), nullptr);
+  ::SetPropW(hwnd, kControlProp, control);
+  return hwnd;
+}
+
+String InstalledFace(const String& face) {
+  static std::map<std::u16string, String> known;
+  const auto it = known.find(face.u16());
+  if (it != known.end()) return it->second;
+  auto installed = [](const String& name) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const std::u16string& text = name.u16();
+    if (text.size() >= LF_FACESIZE) return false;
+    std::copy(text.begin(), text.end(), wanted.lfFaceName);
+    bool found = false;
+    ::HDC screen = ::GetDC(nullptr);
+    ::EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+          *reinterpret_cast<bool*>(found) = true;
+          return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, screen);
+    return found;
+  };
+  String chosen = face;
+  if (!installed(face)) {
+    for (const String& substitute : FontSubstitutes(face)) {
+      if (installed(substitute)) {
+        chosen = substitute;
+        break;
+      }
+    }
+  }
+  known.emplace(face.u16(), chosen);
+  return chosen;
+}
+
+::HFONT CreateFontFor(const TFont& font) {
+  const String face = InstalledFace(font.Name);
+  const int height = font.Height < 0 ? -Scale(-font.Height) : Scale(font.Height);
+  return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(face));
+}
+
+const TSkinColors& Skin() { return SkinState(); }
+
+void SetSkin(const TSkinColors& colors) { SkinState() = colors; }
+
+::COLORREF ColorRef(TColor color, int systemColor) {
+  return color == clDefault ? ::GetSysColor(systemColor) : static_cast<::COLORREF>(color);
+}
+
+::HBRUSH SkinBrush(TColor color, int systemColor) {
+  if (color == clDefault) return ::GetSysColorBrush(systemColor);
+  static std::map<TColor, ::HBRUSH> brushes;  // a handful, kept for the run
+  ::HBRUSH& brush = brushes[color];
+  if (!brush) brush = ::CreateSolidBrush(static_cast<::COLORREF>(color));
+  return brush;
+}
+
+}  // namespace win32
+
+namespace {
+
+// The colours a child is drawn in: its font's colour on the skin's faces.
+LRESULT ChildColors(UINT message, ::HDC dc, ::HWND child) {
+  const TSkinColors& skin = win32::Skin();
+  TControl* control = win32::ControlOf(child);
+  TColor text = clDefault;
+  if (control) {
+    if (const std::optional<TFont> font = InheritedFont(control); font && font->Color != clDefault) text = font->Color;
+  }
+  TColor face = skin.Window;
+  int systemFace = COLOR_BTNFACE;
+  int systemText = COLOR_BTNTEXT;
+  if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX) {
+    face = skin.EditFace;
+    systemFace = COLOR_WINDOW;
+    systemText = COLOR_WINDOWTEXT;
+    if (text == clDefault) text = skin.EditText;
+  } else if (dynamic_cast<TGroupBox*>(control)) {
+    if (text == clDefault) text = skin.GroupText;
+  } else if (dynamic_cast<TButton*>(control)) {
+    if (text == clDefault) text = skin.ButtonText;
+  } else if (control && control->Parent() && dynamic_cast<TGroupBox*>(control->Parent())) {
+    face = skin.GroupFace != clDefault ? skin.GroupFace : skin.Window;
+  }
+  ::SetTextColor(dc, win32::ColorRef(text, systemText));
+  ::SetBkColor(dc, win32::ColorRef(face, systemFace));
+  return reinterpret_cast<LRESULT>(win32::SkinBrush(face, systemFace));
+}
+
+LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+        if (auto* button = dynamic_cast<TButton*>(win32::ControlOf(reinterpret_cast<::HWND>(lParam)))) {
+          button->Click();
+          return 0;
+        }
+      }
+      break;
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header->code == TCN_SELCHANGE) {
+        if (auto* pages = dynamic_cast<TPageControl*>(win32::ControlOf(header->hwndFrom))) {
+          pages->SetActivePage(pages->Pages(TabCtrl_GetCurSel(header->hwndFrom)));
+          return 0;
+        }
+      }
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      return ChildColors(message, reinterpret_cast<::HDC>(wParam), reinterpret_cast<::HWND>(lParam));
+    case WM_ERASEBKGND: {
+      RECT area;
+      ::GetClientRect(hwnd, &area);
+      const TSkinColors& skin = win32::Skin();
+      const bool group = dynamic_cast<TGroupBox*>(win32::ControlOf(hwnd)) && skin.GroupFace != clDefault;
+      ::FillRect(reinterpret_cast<::HDC>(wParam), &area, win32::SkinBrush(group ? skin.GroupFace : skin.Window, COLOR_BTNFACE));
+      return 1;
+    }
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(hwnd, RouteProc, kRouteId);
+      break;
+    default:
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+void TNativeDeleter::operator()(TNativeControl* native) const {
+  if (native->hwnd) {
+    ::RemovePropW(native->hwnd, kControlProp);
+    ::DestroyWindow(native->hwnd);
+  }
+  if (native->font) ::DeleteObject(native->font);
+  delete native;
+}
+
+void TControl::NativeInit(const TControlProps& props) {
+  ::HWND hwnd = native_->hwnd;
+  if (const std::optional<TFont> font = InheritedFont(this); font && !dynamic_cast<TStatusBar*>(this)) {
+    native_->font = win32::CreateFontFor(*font);
+    ::SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(native_->font), FALSE);
+  }
+  if (props.Visible && parent_) ::ShowWindow(hwnd, SW_SHOWNA);
+}
+
+void TControl::NativeBoundsChanged() {
+  ::HWND hwnd = native_->hwnd;
+  if (!parent_) {
+    // A window: its client area takes the size; its place is its own business.
+    const DWORD style = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_STYLE));
+    const DWORD exStyle = static_cast<DWORD>(::GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+    RECT frame{0, 0, win32::Scale(Width()), win32::Scale(Height())};
+    ::AdjustWindowRectEx(&frame, style, FALSE, exStyle);
+    ::SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  int height = Height();
+  // A drop-down combo box's window holds its list too.
+  if (dynamic_cast<TComboBox*>(this)) height += 8 * 20;
+  ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), win32::Scale(Width()), win32::Scale(height), TRUE);
+}
+
+bool TControl::Showing() const { return ::IsWindowVisible(native_->hwnd) != FALSE; }
+
+bool TControl::Enabled() const { return ::IsWindowEnabled(native_->hwnd) != FALSE; }
+
+void TControl::Repaint() {
+  ::RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+bool TWinControl::Focused() const {
+  ::HWND focus = ::GetFocus();
+  return focus && (focus == native_->hwnd || win32::ControlOf(focus) == this);
+}
+
+void TWinControl::SetFocus() { ::SetFocus(native_->hwnd); }
+
+}  // namespace vcl

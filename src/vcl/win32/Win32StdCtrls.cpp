@@ -1,0 +1,268 @@
+// The standard controls on Win32: BUTTON, EDIT, STATIC and COMBOBOX windows,
+// and Scintilla for the text box that shows its lines.
+#include "StdCtrls.h"
+
+#include "Win32Backend.h"
+
+#include <Scintilla.h>
+
+#include <stdexcept>
+
+namespace vcl {
+
+namespace {
+
+constexpr UINT_PTR kComboEditId = 2;
+
+std::string ToUtf8(std::u16string_view text) {
+  if (text.empty()) return {};
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, wide, length, out.data(), size, nullptr, nullptr);
+  return out;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  std::u16string out(static_cast<std::size_t>(size), u'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, reinterpret_cast<wchar_t*>(out.data()), size);
+  return out;
+}
+
+sptr_t Sci(::HWND hwnd, unsigned int message, uptr_t wParam = 0, sptr_t lParam = 0) {
+  return static_cast<sptr_t>(::SendMessageW(hwnd, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
+}
+
+// The lines of a memo as a view over the Scintilla document it shows: line i
+// is the document's line i, and a final empty line is no line (text that
+// ends in a line break). Changes made during an update are gathered and
+// given to the document at once when it ends, so a long batch fills the box
+// once; filling keeps no undo history.
+class TScintillaLines final : public TStrings {
+ public:
+  explicit TScintillaLines(const TMemo* memo) : memo_(memo) {}
+
+  int Count() const override {
+    Flush();
+    ::HWND sci = win32::Hwnd(memo_);
+    const auto lines = Sci(sci, SCI_GETLINECOUNT);
+    const auto lastStart = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
+    return static_cast<int>(Sci(sci, SCI_GETLENGTH) > lastStart ? lines : lines - 1);
+  }
+
+  String Strings(int Index) const override {
+    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
+    ::HWND sci = win32::Hwnd(memo_);
+    const auto start = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(Index));
+    const auto end = Sci(sci, SCI_GETLINEENDPOSITION, static_cast<uptr_t>(Index));
+    const auto* text = reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
+    return String(FromUtf8(std::string_view(text, static_cast<std::size_t>(end - start))));
+  }
+
+  void AddText(std::u16string_view Text) override {
+    if (Text.empty()) return;
+    pending_ += Text;
+    if (Text.back() != u'\n') pending_ += u'\n';
+    if (!Updating()) Flush();
+  }
+
+  void Clear() override {
+    pending_.clear();
+    cleared_ = true;
+    if (!Updating()) Flush();
+  }
+
+ protected:
+  void UpdateEnded() override { Flush(); }
+
+ private:
+  void Flush() const {
+    if (!cleared_ && pending_.empty()) return;
+    ::HWND sci = win32::Hwnd(memo_);
+    std::string text = ToUtf8(pending_);
+    Sci(sci, SCI_SETUNDOCOLLECTION, 0);
+    if (cleared_) {
+      Sci(sci, SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+    } else {
+      // Text the user typed may lack a final line break; the new lines start below it.
+      const auto length = Sci(sci, SCI_GETLENGTH);
+      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') text.insert(0, "\n");
+      Sci(sci, SCI_APPENDTEXT, text.size(), reinterpret_cast<sptr_t>(text.data()));
+    }
+    Sci(sci, SCI_EMPTYUNDOBUFFER);
+    Sci(sci, SCI_SETUNDOCOLLECTION, 1);
+    pending_.clear();
+    cleared_ = false;
+  }
+
+  const TMemo* memo_;
+  mutable std::u16string pending_;
+  mutable bool cleared_ = false;
+};
+
+void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options) {
+  Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
+  Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
+  const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
+  Sci(sci, SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<sptr_t>(face.c_str()));
+  // Pixels at 96 dpi to hundredths of a point; Scintilla scales by the window's dpi.
+  Sci(sci, SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<sptr_t>((font.Height < 0 ? -font.Height : font.Height) * 7500 / 100));
+  const TSkinColors& skin = win32::Skin();
+  Sci(sci, SCI_STYLESETFORE, STYLE_DEFAULT,
+      static_cast<sptr_t>(font.Color != clDefault ? font.Color : win32::ColorRef(skin.EditText, COLOR_WINDOWTEXT)));
+  Sci(sci, SCI_STYLESETBACK, STYLE_DEFAULT, static_cast<sptr_t>(win32::ColorRef(skin.EditFace, COLOR_WINDOW)));
+  Sci(sci, SCI_STYLECLEARALL);
+  Sci(sci, SCI_SETSELFORE, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionText, COLOR_HIGHLIGHTTEXT)));
+  Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
+  for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
+  Sci(sci, SCI_SETMARGINLEFT, 0, 2);
+  Sci(sci, SCI_SETTABWIDTH, 8);
+  const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
+  const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
+  Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
+  Sci(sci, SCI_SETHSCROLLBAR, horizontal ? 1 : 0);
+  Sci(sci, SCI_SETWRAPMODE, options.WordWrap && !horizontal ? SC_WRAP_WORD : SC_WRAP_NONE);
+}
+
+LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+  auto* combo = reinterpret_cast<TComboBox*>(ref);
+  switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR: {
+      // Typed characters and input-method commits alike go through OnKeyPress;
+      // the box then gets what the handler left, as typed characters.
+      const char16_t unit = static_cast<char16_t>(wParam);
+      const std::u16string kept = combo->KeyPress(std::u16string_view(&unit, 1));
+      for (char16_t c : kept) ::DefSubclassProc(hwnd, WM_CHAR, c, lParam);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK: {
+      const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
+      combo->DblClick();
+      return result;
+    }
+    case WM_NCDESTROY:
+      ::RemoveWindowSubclass(hwnd, ComboEditProc, kComboEditId);
+      break;
+    default:
+      break;
+  }
+  return ::DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+::HWND ComboEdit(::HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  return ::GetComboBoxInfo(combo, &info) ? info.hwndItem : nullptr;
+}
+
+}  // namespace
+
+TButton::TButton(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
+  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption,
+                                                        WS_TABSTOP | BS_PUSHBUTTON)});
+  Init(props);
+}
+
+String TButton::Caption() const { return win32::WindowText(native_->hwnd); }
+
+void TButton::SetDefault(bool value) {
+  default_ = value;
+  ::SendMessageW(native_->hwnd, BM_SETSTYLE, value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+}
+
+TEdit::TEdit(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
+  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"EDIT", props.Caption,
+                                                        WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)});
+  ::SendMessageW(native_->hwnd, EM_SETLIMITTEXT, 0, 0);
+  Init(props);
+}
+
+String TEdit::Text() const { return win32::WindowText(native_->hwnd); }
+
+void TEdit::SetText(const String& value) { ::SetWindowTextW(native_->hwnd, win32::Wide(value)); }
+
+TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TControl(Parent), wordWrap_(options.WordWrap) {
+  native_.reset(new TNativeControl{win32::CreateControl(
+      this, Parent, L"STATIC", props.Caption, SS_NOPREFIX | (options.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))});
+  Init(props);
+}
+
+String TLabel::Caption() const { return win32::WindowText(native_->hwnd); }
+
+TGroupBox::TGroupBox(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, false) {
+  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption, BS_GROUPBOX)});
+  win32::RouteChildMessages(native_->hwnd);  // the clicks of the buttons inside
+  Init(props);
+}
+
+String TGroupBox::Caption() const { return win32::WindowText(native_->hwnd); }
+
+TRect TGroupBox::AlignRect() const {
+  int caption = 19;
+  if (::HDC dc = ::GetDC(native_->hwnd)) {
+    ::HGDIOBJ old = native_->font ? ::SelectObject(dc, native_->font) : nullptr;
+    TEXTMETRICW metrics{};
+    if (::GetTextMetricsW(dc, &metrics)) caption = win32::Unscale(metrics.tmHeight);
+    if (old) ::SelectObject(dc, old);
+    ::ReleaseDC(native_->hwnd, dc);
+  }
+  return {2, 2 + caption, Width() - 2, Height() - 2};
+}
+
+TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TWinControl(Parent, true),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TScintillaLines(this)),
+      options_(options) {
+  if (options.Store == lsList) {
+    // It holds data and never draws: a plain box that stays empty.
+    native_.reset(new TNativeControl{
+        win32::CreateControl(this, Parent, L"EDIT", String(), ES_MULTILINE | WS_TABSTOP, WS_EX_CLIENTEDGE)});
+    Init(props);
+  } else {
+    native_.reset(new TNativeControl{
+        win32::CreateControl(this, Parent, L"Scintilla", String(), WS_TABSTOP, WS_EX_CLIENTEDGE)});
+    Init(props);
+    TFont font{u"微软雅黑", -13, clDefault};
+    for (const TControl* c = this; c; c = c->Parent()) {
+      if (c->Font()) {
+        font = *c->Font();
+        break;
+      }
+    }
+    SetUpScintilla(native_->hwnd, font, options);
+  }
+  Lines->AddText(props.Caption.View());
+}
+
+TComboBox::TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options)
+    : TWinControl(Parent, true) {
+  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"COMBOBOX", String(),
+                                                        WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL)});
+  ::HWND box = native_->hwnd;
+  ::SendMessageW(box, CB_LIMITTEXT, 0, 0);  // no limit: a pasted text of any length is kept whole
+  ::SendMessageW(box, CB_SETMINVISIBLE, static_cast<WPARAM>(options.DropDownCount), 0);
+  if (::HWND edit = ComboEdit(box)) ::SetWindowSubclass(edit, ComboEditProc, kComboEditId, reinterpret_cast<DWORD_PTR>(this));
+  Init(props);
+  // The field's height, from the description, frame included.
+  ::SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), win32::Scale(props.Height) - 6);
+  SetText(props.Caption);
+}
+
+String TComboBox::Text() const { return win32::WindowText(native_->hwnd); }
+
+void TComboBox::SetText(const String& value) { ::SetWindowTextW(native_->hwnd, win32::Wide(value)); }
+
+int TComboBox::ItemCount() const { return static_cast<int>(::SendMessageW(native_->hwnd, CB_GETCOUNT, 0, 0)); }
+
+void TComboBox::Clear() {
+  ::SendMessageW(native_->hwnd, CB_RESETCONTENT, 0, 0);
+  ::SetWindowTextW(native_->hwnd, L"");
+}
+
+}  // namespace vcl
