@@ -113,7 +113,7 @@ void LongLineEdit::paintEvent(QPaintEvent*) {
   QList<QTextLayout::FormatRange> selections;
   const qsizetype from = std::max(SelectionStart(), first_);
   const qsizetype to = SelectionEnd();
-  if (HasSelection() && from < to) {
+  if (focused_ && HasSelection() && from < to) {  // as the system's fields, only while focused
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));

@@ -69,15 +69,17 @@ class FormWidget final : public QWidget {
     QWidget::showEvent(event);
   }
 
-  void moveEvent(QMoveEvent* event) override {
-    QWidget::moveEvent(event);
-    // The window manager adds its frame after the window shows; once it is
-    // known, the whole frame is centred, once, before the user can move it.
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    // The window manager adds its frame after the window shows, and the
+    // window learns of it on some later event; once it is known, the whole
+    // frame is centred, once, before the user can have moved it.
     if (form_ && form_->FormProps().Position == poDesktopCenter && shown_ && !framedCentre_ &&
         frameGeometry().size() != size()) {
       framedCentre_ = true;
       CenterOnDesktop();
     }
+    return handled;
   }
 
  private:

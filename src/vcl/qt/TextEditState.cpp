@@ -26,9 +26,7 @@ QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence:
 QString TextEditState::SelectedText() const {
   if (!HasSelection()) return {};
   const qsizetype start = SelectionStart();
-  const qsizetype length = SelectionEnd() - start;
-  // The whole text is shared, not copied.
-  return length == text_.size() ? text_ : text_.mid(start, length);
+  return text_.mid(start, SelectionEnd() - start);
 }
 
 void TextEditState::SetText(QString text) {
@@ -124,7 +122,11 @@ void TextEditState::Undo() {
 }
 
 void TextEditState::Copy() const {
-  if (HasSelection()) QGuiApplication::clipboard()->setText(SelectedText());
+  if (!HasSelection()) return;
+  // The clipboard gets a copy of its own: were it to share the box's text,
+  // the first key typed afterwards would copy the whole text instead.
+  const QString selected = SelectedText();
+  QGuiApplication::clipboard()->setText(QString(selected.constData(), selected.size()));
 }
 
 void TextEditState::Cut() {
