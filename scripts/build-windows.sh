@@ -15,11 +15,12 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORRAVEL_SCINTILLA_DIR="$build/scintilla/scintilla" -DQUORRAVEL_BUILD_BENCH=OFF "$@"
 cmake --build "$build" --parallel
 
-# The portable package: the programs, the README as text, the licenses.
-version=$(sed -n 's/^project(Quorravel VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+# The portable package: the programs, the README as text, the licenses. It is
+# named with the version text, as the Debian package is.
+version=$(sed -n 's/.*kVersionText = "\([^"]*\)".*/\1/p' "$root/src/core/Version.h")
 name="quorravel-$version-windows-x86_64"
 stage="$build/package/$name"
-rm -rf "$build/package" "$build/$name.zip"
+rm -rf "$build/package" "$build"/quorravel-*-windows-x86_64.zip
 mkdir -p "$stage"
 for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
   if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
