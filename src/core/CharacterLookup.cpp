@@ -13,9 +13,8 @@ TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
 }
 
 std::u16string UnitsOf(char32_t codePoint) {
-  if (codePoint < 0x10000) return std::u16string(1, static_cast<char16_t>(codePoint));
-  const char32_t offset = codePoint - 0x10000;
-  return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+  char16_t units[2];
+  return std::u16string(units, WriteUtf16(codePoint, units));
 }
 
 std::string CodePointLabel(char32_t codePoint) {

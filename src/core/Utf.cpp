@@ -84,12 +84,7 @@ Utf8Decoded DecodeUtf8(std::string_view text, bool moreMayFollow, std::u16string
       c = (c << 6) | (bytes[j] & 0x3F);
       low = 0x80, high = 0xBF;
     }
-    if (c < 0x10000) {
-      *p++ = static_cast<char16_t>(c);
-    } else {
-      *p++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      *p++ = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    }
+    p = WriteUtf16(c, p);
     i = j;
   }
   return finish({n, false, 0});

@@ -40,4 +40,16 @@ constexpr char32_t NextCodePoint(std::u16string_view text, std::size_t& i) noexc
   return unit;
 }
 
+// Writes the UTF-16 of a code point (one unit, or a surrogate pair) at p;
+// returns the end of what was written.
+constexpr char16_t* WriteUtf16(char32_t codePoint, char16_t* p) noexcept {
+  if (codePoint < 0x10000) {
+    *p++ = static_cast<char16_t>(codePoint);
+  } else {
+    *p++ = static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+    *p++ = static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+  }
+  return p;
+}
+
 }  // namespace quorravel
