@@ -87,7 +87,7 @@ const quorravel::CharLookup& TForm1::Lookup() {
     const int count = Memo_DB->Lines->Count();
     tableLines_.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) tableLines_.push_back(Memo_DB->Lines->Strings(i));
-    // The lookup reads the lines in place; they live as long as the window.
+    // The lookup reads the copies in place; they live as long as the window.
     std::vector<std::u16string_view> lines;
     lines.reserve(tableLines_.size());
     for (const String& line : tableLines_) lines.push_back(line.View());

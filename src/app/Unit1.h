@@ -76,12 +76,13 @@ class TForm1 : public vcl::TForm {
   // Opens page (a path with its query key) on the makers' site.
   void OpenSitePage(const String& page);
 
-  // The lookup over Memo_DB's lines, built at the first query. Memo_DB
-  // never changes, so its lines can be read in place.
+  // The lookup over Memo_DB's lines, built at the first query.
   const quorravel::CharLookup& Lookup();
   friend String LookupChar(const String& Query);
 
-  std::vector<String> tableLines_;  // Memo_DB's lines, which the lookup reads in place
+  // Memo_DB's lines, copied once (Strings hands out copies) so the lookup's
+  // views into them stay valid for the window's life.
+  std::vector<String> tableLines_;
   std::unique_ptr<quorravel::CharTable> table_;
   std::unique_ptr<quorravel::CharLookup> lookup_;
 };

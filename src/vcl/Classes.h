@@ -56,8 +56,6 @@ class TStringList final : public TStrings {
   void AddText(std::u16string_view Text) override;
   void Clear() override { items_.clear(); }
   void Reserve(int Capacity) { items_.reserve(static_cast<std::size_t>(Capacity)); }
-  // The line at Index in place, valid until the list changes.
-  const String& Line(int Index) const { return items_.at(static_cast<std::size_t>(Index)); }
 
  private:
   std::vector<String> items_;
