@@ -66,9 +66,10 @@ void TForm1::OpenSitePage(const String& page) {
 
 void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   const String Query = ComboBox1->Text();
-  // A whole book takes a moment: the hourglass shows, and keys pressed
-  // meanwhile (another Enter) do not run the query again.
-  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery);
+  // A whole book takes a moment: the hourglass shows. What the user does
+  // meanwhile is handled afterwards, but another Enter or click on 查询 does
+  // not run the query again.
+  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery, Button_Search);
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
   const quorravel::CharLookup& lookup = Lookup();

@@ -1,6 +1,8 @@
 // The parts of the page control and the status bar that no toolkit decides.
 #include "ComCtrls.h"
 
+#include "Forms.h"
+
 #include <algorithm>
 
 namespace vcl {
@@ -17,6 +19,41 @@ TTabSheet* TPageControl::ActivePage() const {
 void TPageControl::Realign() {
   const TRect area = PageRect();
   for (TTabSheet* page : pages_) page->SetBounds(area.Left, area.Top, area.Width(), area.Height());
+}
+
+namespace {
+
+bool Inside(const TControl* control, const TControl* container) {
+  for (; control; control = control->Parent()) {
+    if (control == container) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TPageControl::SelectNextPage(bool forward, bool wrap) {
+  const int count = PageCount();
+  if (count == 0) return;
+  int next = ActivePageIndex() + (forward ? 1 : -1);
+  if (wrap) {
+    next = (next % count + count) % count;
+  } else if (next < 0 || next >= count) {
+    return;
+  }
+  TTabSheet* old = ActivePage();
+  TForm* form = Form();
+  const bool focusOnOld = form && old && Inside(form->ActiveControl(), old);
+  TTabSheet* page = pages_[static_cast<std::size_t>(next)];
+  SetActivePage(page);
+  if (!focusOnOld) return;
+  for (TWinControl* control : form->TabWalk()) {
+    if (Inside(control, page) && TForm::CanTabTo(control)) {
+      control->SetFocus();
+      return;
+    }
+  }
+  SetFocus();
 }
 
 TTabSheet::~TTabSheet() {

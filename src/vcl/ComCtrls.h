@@ -27,6 +27,10 @@ class TPageControl : public TWinControl {
   TRect PageRect() const;
   // Places the pages in the page area.
   void Realign() override;
+  // Shows the next (or previous) page; past either end it wraps round when
+  // `wrap`, else nothing changes. A focus inside the page that goes moves
+  // to the first control of the new page, or to the strip.
+  void SelectNextPage(bool forward, bool wrap);
 
  private:
   friend class TTabSheet;

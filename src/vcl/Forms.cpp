@@ -1,6 +1,7 @@
 // The form's keyboard and focus rules, the same on every backend.
 #include "Forms.h"
 
+#include "ComCtrls.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -84,6 +85,20 @@ bool TForm::EnterKey(TWinControl* focused) {
     return true;
   }
   return false;  // no button took it: the focused control gets it as a character
+}
+
+bool TForm::CtrlTabKey(bool forward) {
+  TPageControl* pages = nullptr;
+  for (TControl* control = ActiveControl(); control && !pages; control = control->Parent()) {
+    pages = dynamic_cast<TPageControl*>(control);
+  }
+  for (TWinControl* control : TabWalk()) {
+    if (pages) break;
+    pages = dynamic_cast<TPageControl*>(control);
+  }
+  if (!pages) return false;
+  pages->SelectNextPage(forward, true);
+  return true;
 }
 
 void TForm::FirstShow() {

@@ -67,6 +67,10 @@ class TForm : public TWinControl {
   // whether a button took it. When none does, the control gets it as a
   // character.
   bool EnterKey(TWinControl* focused);
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab went down: the page control that
+  // holds the focus, else the window's first one, shows its next (previous)
+  // page, wrapping round. Returns whether the window has a page control.
+  bool CtrlTabKey(bool forward);
   // The window shows for the first time: the first control of the walk that
   // can take the focus gets it, unless one has it already.
   void FirstShow();

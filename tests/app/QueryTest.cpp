@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCloseEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -74,6 +75,8 @@ class QueryTest : public QObject {
   void inputMethodCommitMakesSearchDefault();
   void doubleClickEmptiesTheBox();
   void longPasteReachesTheResultWhole();
+  void inputDuringALongQueryIsKept();
+  void closeDuringALongQueryClosesAfterIt();
   void copyAllRoundTripOnALargeResult();
   void repeatedQueriesGiveTheirMemoryBack();
   void contextMenusSpeakChinese_data();
@@ -244,6 +247,65 @@ void QueryTest::longPasteReachesTheResultWhole() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(form.Memo_Info->Lines->Count(), 100000);
   QVERIFY(Edit(form.Memo_Info)->toPlainText() == expected);
+}
+
+namespace {
+
+// A text the hourglass shows for: 1,000,000 code units of the table's keys.
+QString LongQuery() {
+  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
+  QString text;
+  text.reserve(1000000);
+  for (int i = 0; text.size() < 1000000; ++i) {
+    const std::u16string_view line = table.line(static_cast<std::size_t>(i * 13) % 20000);
+    if (line[2] == u'"') text += QChar(line[1]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void QueryTest::inputDuringALongQueryIsKept() {
+  const QString text = LongQuery() + u'x';
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(S(LongQuery()));
+  Editor(form.ComboBox1)->setFocus();
+  QWidget* editor = QApplication::focusWidget();
+  QTest::keyClick(editor, Qt::Key_End);
+  QTest::keyClick(editor, Qt::Key_X);  // a key press in the box: Enter now queries
+  // Typed while the query runs: they wait in the queue until it ends.
+  auto type = [editor](Qt::Key key, const QString& chars) {
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, chars));
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, chars));
+  };
+  type(Qt::Key_A, QStringLiteral("a"));
+  type(Qt::Key_Return, QStringLiteral("\r"));  // would run the query again: dropped
+  type(Qt::Key_B, QStringLiteral("b"));
+  type(Qt::Key_C, QStringLiteral("c"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size());
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(text.size() - 1)), QStringLiteral("\"x\""));
+  QCOMPARE(Q(form.ComboBox1->Text()), text + QStringLiteral("abc"));
+  // The next Enter, after the query, runs it on the typed text.
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size() + 3);
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(text.size() + 2)), QStringLiteral("\"c\""));
+}
+
+void QueryTest::closeDuringALongQueryClosesAfterIt() {
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(S(LongQuery()));
+  QTimer::singleShot(0, Widget(&form), [&] {
+    // The close box pressed while the query runs.
+    QCoreApplication::postEvent(Widget(&form)->windowHandle(), new QCloseEvent);
+    QTest::mouseClick(Widget(form.Button_Search), Qt::LeftButton);
+    QVERIFY(!Widget(&form)->isVisible());
+    QCOMPARE(form.Memo_Info->Lines->Count(), 1000000);
+  });
+  QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); });  // a loop that does not end fails here
+  QCOMPARE(QApplication::exec(), 0);
 }
 
 void QueryTest::webButtons_data() {

@@ -44,6 +44,8 @@ class WindowTest : public QObject {
   void initialFocus();
   void tabCycle_data();
   void tabCycle();
+  void pageKeys_data();
+  void pageKeys();
   void keysOnAFocusedButton_data();
   void keysOnAFocusedButton();
   void closingEndsTheMessageLoop_data();
@@ -277,6 +279,44 @@ void WindowTest::tabCycle() {
     walked << FocusedControl();
   }
   QCOMPARE(walked, cycle + QStringList{cycle.front()});
+}
+
+void WindowTest::pageKeys_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QList<int>>("pages");  // the page shown after each key
+  QTest::newRow("Ctrl+Tab from a button, round the pages") << "Button1" << QStringList{"ctrl+tab", "ctrl+tab"}
+                                                           << QList<int>{1, 0};
+  QTest::newRow("Ctrl+Shift+Tab in the query box") << "ComboBox1" << QStringList{"ctrl+shift+tab", "ctrl+shift+tab"}
+                                                   << QList<int>{1, 0};
+  QTest::newRow("Ctrl+Tab in the result box") << "Memo_Info" << QStringList{"ctrl+tab"} << QList<int>{1};
+  QTest::newRow("arrows on the focused strip, no wrapping") << "PageControl1Tabs"
+                                                            << QStringList{"right", "right", "left", "left"}
+                                                            << QList<int>{1, 1, 0, 0};
+  QTest::newRow("arrows on a button change no page") << "Button1" << QStringList{"right", "left"} << QList<int>{0, 0};
+}
+
+void WindowTest::pageKeys() {
+  QFETCH(QString, focus);
+  QFETCH(QStringList, keys);
+  QFETCH(QList<int>, pages);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  Control(form, focus)->setFocus();
+  QList<int> shown;
+  for (const QString& key : keys) {
+    QWidget* target = QApplication::focusWidget();
+    if (key == "ctrl+tab") QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    if (key == "ctrl+shift+tab") QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == "right") QTest::keyClick(target, Qt::Key_Right);
+    if (key == "left") QTest::keyClick(target, Qt::Key_Left);
+    shown << form.PageControl1->ActivePageIndex();
+    // Only the shown page's controls are visible, and the focus is on one that shows.
+    QCOMPARE(Widget(form.TabSheet1)->isVisible(), shown.back() == 0);
+    QCOMPARE(Widget(form.TabSheet2)->isVisible(), shown.back() == 1);
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+  }
+  QCOMPARE(shown, pages);
 }
 
 void WindowTest::keysOnAFocusedButton_data() {

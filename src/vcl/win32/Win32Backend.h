@@ -64,6 +64,10 @@ String InstalledFace(const String& face);
 // A font of the description at the screen's dpi (the caller owns it).
 ::HFONT CreateFontFor(const TFont& font);
 
+// Whether an input message repeats the last long task's start (an Enter or
+// a press of its control made while it ran): the message loops drop it.
+bool RepeatsBusyTask(const MSG& msg);
+
 // The skin's colours, once the skin is on (clDefault where it gives none).
 const TSkinColors& Skin();
 void SetSkin(const TSkinColors& colors);

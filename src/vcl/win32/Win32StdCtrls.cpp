@@ -6,6 +6,8 @@
 
 #include <Scintilla.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace vcl {
@@ -104,6 +106,18 @@ class TScintillaLines final : public TStrings {
   mutable bool cleared_ = false;
 };
 
+// As in the system's text boxes: a tab stop every 32 dialog units, that is
+// every 8 average widths of the Latin letters in the box's font, so that the
+// columns stand under the heading's words. Scintilla counts it in spaces.
+void SetTabStops(::HWND sci) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const double average = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(letters))) /
+                         (sizeof letters - 1);
+  const auto space = Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(" "));
+  const long spaces = space > 0 ? std::lround(8 * average / static_cast<double>(space)) : 8;
+  Sci(sci, SCI_SETTABWIDTH, static_cast<uptr_t>(std::max(1L, spaces)));
+}
+
 void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options) {
   Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
   Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
@@ -120,12 +134,52 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
-  Sci(sci, SCI_SETTABWIDTH, 8);
+  SetTabStops(sci);
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
   const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
   Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
   Sci(sci, SCI_SETHSCROLLBAR, horizontal ? 1 : 0);
   Sci(sci, SCI_SETWRAPMODE, options.WordWrap && !horizontal ? SC_WRAP_WORD : SC_WRAP_NONE);
+}
+
+// The clipboard's text, or nothing.
+std::u16string ClipboardText(::HWND owner) {
+  std::u16string text;
+  if (!::OpenClipboard(owner)) return text;
+  if (::HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const char16_t*>(::GlobalLock(data))) {
+      const std::size_t limit = ::GlobalSize(data) / sizeof(char16_t);
+      std::size_t length = 0;
+      while (length < limit && units[length] != u'\0') ++length;
+      text.assign(units, length);
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+// The system's single-line field cuts a pasted text at its first line break;
+// a text with breaks replaces the selection whole, its breaks kept as code
+// units. Returns false for a text without breaks: the system pastes it.
+bool PasteWhole(::HWND edit) {
+  const std::u16string pasted = ClipboardText(edit);
+  if (pasted.find_first_of(u"\r\n") == std::u16string::npos) return false;
+  DWORD from = 0, to = 0;
+  ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  std::u16string text = win32::WindowText(edit).u16();
+  if (from > to || to > text.size()) return false;
+  text.replace(from, to - from, pasted);
+  // Replacing the selection keeps the field's undo; where the field still
+  // cuts the text there, the whole text is set instead.
+  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(win32::Wide(String(pasted))));
+  if (static_cast<std::size_t>(::GetWindowTextLengthW(edit)) != text.size()) {
+    ::SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text.c_str()));
+    const auto caret = static_cast<LPARAM>(from + pasted.size());
+    ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
+    ::SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
+  return true;
 }
 
 LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
@@ -140,6 +194,9 @@ LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       for (char16_t c : kept) ::DefSubclassProc(hwnd, WM_CHAR, c, lParam);
       return 0;
     }
+    case WM_PASTE:
+      if (PasteWhole(hwnd)) return 0;
+      break;
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
       combo->DblClick();
