@@ -37,6 +37,19 @@ std::optional<TFont> InheritedFont(const TControl* control) {
 
 LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
+// The width of a window's text on one line in a font.
+int TextWidth(::HWND hwnd, ::HFONT font) {
+  const String text = win32::WindowText(hwnd);
+  ::HDC dc = ::GetDC(hwnd);
+  if (!dc) return 0;
+  ::HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  RECT rect{};
+  ::DrawTextW(dc, win32::Wide(text), static_cast<int>(text.Length()), &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(hwnd, dc);
+  return rect.right - rect.left;
+}
+
 }  // namespace
 
 namespace win32 {
@@ -264,7 +277,12 @@ void TControl::NativeBoundsChanged() {
   int height = Height();
   // A drop-down combo box's window holds its list too.
   if (dynamic_cast<TComboBox*>(this)) height += 8 * 20;
-  ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), win32::Scale(Width()), win32::Scale(height), TRUE);
+  int width = win32::Scale(Width());
+  // A label is at least as wide as its text on one line, as the component
+  // library's labels size themselves: text widths do not scale exactly with
+  // the dpi, and a label's last character must not wrap out of sight.
+  if (dynamic_cast<TLabel*>(this)) width = std::max(width, TextWidth(hwnd, native_->font));
+  ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), width, win32::Scale(height), TRUE);
 }
 
 bool TControl::Showing() const { return ::IsWindowVisible(native_->hwnd) != FALSE; }
