@@ -9,6 +9,8 @@
 
 #include "Win32Backend.h"
 
+#include <Scintilla.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +118,41 @@ void CheckSize(const char* name, const vcl::TControl* control, int width, int he
   Check(std::abs(w - width) <= 1 && std::abs(h - height) <= 1, what);
 }
 
+// The result box's columns (after the first and second TAB) start under the
+// heading's second and third words (笔画, 读音), within their width. The
+// caption stands 8 pixels (at 96 dpi) in from the group box's edge.
+void CheckColumns(const vcl::TGroupBox* box, const vcl::TMemo* memo) {
+  ::HWND group = vcl::win32::Hwnd(box), sci = vcl::win32::Hwnd(memo);
+  const std::wstring caption = TextOf(group);
+  RECT memoPlace{};
+  ::GetWindowRect(sci, &memoPlace);
+  ::MapWindowPoints(nullptr, group, reinterpret_cast<POINT*>(&memoPlace), 2);
+  RECT inner{};
+  ::GetClientRect(sci, &inner);
+  ::MapWindowPoints(sci, group, reinterpret_cast<POINT*>(&inner), 2);
+  const auto tabWidth = ::SendMessageW(sci, SCI_GETTABWIDTH, 0, 0);
+  // A hundred spaces, for the width of one without rounding.
+  const std::string spaces(100, ' ');
+  const double space =
+      static_cast<double>(::SendMessageW(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<LPARAM>(spaces.c_str()))) /
+      100;
+  const auto margin = ::SendMessageW(sci, SCI_GETMARGINLEFT, 0, 0);
+  std::size_t from = 0;
+  for (int column = 1; column <= 2; ++column) {
+    const std::size_t word = caption.find_first_not_of(L' ', caption.find(L' ', from));
+    const std::size_t wordEnd = caption.find(L' ', word);
+    from = wordEnd;
+    const int left = vcl::win32::Scale(8) + Need(group, FontOf(group), caption.substr(0, word)).cx;
+    const int right = vcl::win32::Scale(8) + Need(group, FontOf(group), caption.substr(0, wordEnd)).cx;
+    const int at = static_cast<int>(inner.left + margin + column * tabWidth * space);
+    char what[200];
+    std::snprintf(what, sizeof what,
+                  "column %d of Memo_Info starts at %d (TAB = %d spaces of %.2f), its heading word spans %d to %d",
+                  column, at, static_cast<int>(tabWidth), space, left, right);
+    Check(at >= left - vcl::win32::Scale(4) && at < right, what);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -139,6 +176,7 @@ int main(int argc, char* argv[]) {
   CheckButton("Button_Search", Form1->Button_Search, buttonEdge);
   // A group box's caption starts 8 pixels in and must end before the frame's far corner.
   CheckButton("GroupBox1", Form1->GroupBox1, vcl::win32::Scale(8));
+  CheckColumns(Form1->GroupBox1, Form1->Memo_Info);
   CheckLabel("Label1", Form1->Label1);
   CheckLabel("Label2", Form1->Label2);
   CheckLabel("Label3", Form1->Label3);

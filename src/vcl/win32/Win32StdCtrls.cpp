@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <stdexcept>
 
 namespace vcl {
@@ -108,13 +110,34 @@ class TScintillaLines final : public TStrings {
 
 // As in the system's text boxes: a tab stop every 32 dialog units, that is
 // every 8 average widths of the Latin letters in the box's font, so that the
-// columns stand under the heading's words. Scintilla counts it in spaces.
-void SetTabStops(::HWND sci) {
-  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  const double average = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(letters))) /
-                         (sizeof letters - 1);
-  const auto space = Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(" "));
-  const long spaces = space > 0 ? std::lround(8 * average / static_cast<double>(space)) : 8;
+// columns stand under the heading's words. Measured at 96 dpi and scaled
+// like every place in the window: at other sizes hinting widens letters and
+// spaces unevenly, and the heading above scales with the dpi. Scintilla
+// counts the distance in spaces.
+void SetTabStops(::HWND sci, const TFont& font) {
+  static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  LOGFONTW description{};
+  description.lfHeight = -(font.Height < 0 ? -font.Height : font.Height);
+  description.lfCharSet = DEFAULT_CHARSET;
+  const String face = win32::InstalledFace(font.Name);
+  face.View().copy(reinterpret_cast<char16_t*>(description.lfFaceName), LF_FACESIZE - 1);
+  double average = 0;
+  if (::HDC dc = ::GetDC(sci)) {
+    const ::HFONT measured = ::CreateFontIndirectW(&description);
+    const ::HGDIOBJ old = ::SelectObject(dc, measured);
+    SIZE size{};
+    if (::GetTextExtentPoint32W(dc, letters, static_cast<int>(std::size(letters) - 1), &size)) {
+      average = static_cast<double>(size.cx) / static_cast<double>(std::size(letters) - 1);
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(measured);
+    ::ReleaseDC(sci, dc);
+  }
+  // A hundred spaces in the box, for the width of one without rounding.
+  const std::string hundred(100, ' ');
+  const double space = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(hundred.c_str()))) / 100;
+  const double distance = 8 * average * win32::Dpi() / 96;
+  const long spaces = space > 0 && average > 0 ? std::lround(distance / space) : 8;
   Sci(sci, SCI_SETTABWIDTH, static_cast<uptr_t>(std::max(1L, spaces)));
 }
 
@@ -134,7 +157,7 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
-  SetTabStops(sci);
+  SetTabStops(sci, font);
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
   const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
   Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
