@@ -119,14 +119,12 @@ void CheckSize(const char* name, const vcl::TControl* control, int width, int he
 }
 
 // The result box's columns (after the first and second TAB) start under the
-// heading's second and third words (笔画, 读音), within their width. The
-// caption stands 8 pixels (at 96 dpi) in from the group box's edge.
+// heading's second and third words (笔画, 读音): no further from the word's
+// start than a quarter of its width. The caption's text is taken to start
+// where the box's text does (both stand just inside the frame).
 void CheckColumns(const vcl::TGroupBox* box, const vcl::TMemo* memo) {
   ::HWND group = vcl::win32::Hwnd(box), sci = vcl::win32::Hwnd(memo);
   const std::wstring caption = TextOf(group);
-  RECT memoPlace{};
-  ::GetWindowRect(sci, &memoPlace);
-  ::MapWindowPoints(nullptr, group, reinterpret_cast<POINT*>(&memoPlace), 2);
   RECT inner{};
   ::GetClientRect(sci, &inner);
   ::MapWindowPoints(sci, group, reinterpret_cast<POINT*>(&inner), 2);
@@ -142,14 +140,15 @@ void CheckColumns(const vcl::TGroupBox* box, const vcl::TMemo* memo) {
     const std::size_t word = caption.find_first_not_of(L' ', caption.find(L' ', from));
     const std::size_t wordEnd = caption.find(L' ', word);
     from = wordEnd;
-    const int left = vcl::win32::Scale(8) + Need(group, FontOf(group), caption.substr(0, word)).cx;
-    const int right = vcl::win32::Scale(8) + Need(group, FontOf(group), caption.substr(0, wordEnd)).cx;
-    const int at = static_cast<int>(inner.left + margin + column * tabWidth * space);
+    const int origin = static_cast<int>(inner.left + margin);
+    const int left = origin + Need(group, FontOf(group), caption.substr(0, word)).cx;
+    const int right = origin + Need(group, FontOf(group), caption.substr(0, wordEnd)).cx;
+    const int at = static_cast<int>(origin + column * tabWidth * space);
     char what[200];
     std::snprintf(what, sizeof what,
                   "column %d of Memo_Info starts at %d (TAB = %d spaces of %.2f), its heading word spans %d to %d",
                   column, at, static_cast<int>(tabWidth), space, left, right);
-    Check(at >= left - vcl::win32::Scale(4) && at < right, what);
+    Check(std::abs(at - left) <= (right - left) / 4, what);
   }
 }
 

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace vcl {
@@ -108,40 +108,57 @@ class TScintillaLines final : public TStrings {
   mutable bool cleared_ = false;
 };
 
-// As in the system's text boxes: a tab stop every 32 dialog units, that is
-// every 8 average widths of the Latin letters in the box's font, so that the
-// columns stand under the heading's words. Measured at 96 dpi and scaled
-// like every place in the window: at other sizes hinting widens letters and
-// spaces unevenly, and the heading above scales with the dpi. Scintilla
-// counts the distance in spaces.
-void SetTabStops(::HWND sci, const TFont& font) {
-  static const wchar_t letters[] = L"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  LOGFONTW description{};
-  description.lfHeight = -(font.Height < 0 ? -font.Height : font.Height);
-  description.lfCharSet = DEFAULT_CHARSET;
-  const String face = win32::InstalledFace(font.Name);
-  face.View().copy(reinterpret_cast<char16_t*>(description.lfFaceName), LF_FACESIZE - 1);
-  double average = 0;
-  if (::HDC dc = ::GetDC(sci)) {
-    const ::HFONT measured = ::CreateFontIndirectW(&description);
-    const ::HGDIOBJ old = ::SelectObject(dc, measured);
-    SIZE size{};
-    if (::GetTextExtentPoint32W(dc, letters, static_cast<int>(std::size(letters) - 1), &size)) {
-      average = static_cast<double>(size.cx) / static_cast<double>(std::size(letters) - 1);
+// Where the words of a row of column headings start (after runs of two or
+// more spaces), as widths of the text before them in the heading's font.
+std::vector<int> HeadingStops(::HWND heading) {
+  std::vector<int> stops;
+  const String caption = win32::WindowText(heading);
+  const std::u16string_view text = caption.View();
+  ::HDC dc = ::GetDC(heading);
+  if (!dc) return stops;
+  const auto font = reinterpret_cast<::HFONT>(::SendMessageW(heading, WM_GETFONT, 0, 0));
+  const ::HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    if (text[i] != u' ' && text[i - 1] == u' ' && text[i - 2] == u' ') {
+      SIZE size{};
+      ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(i), &size);
+      stops.push_back(size.cx);
     }
-    ::SelectObject(dc, old);
-    ::DeleteObject(measured);
-    ::ReleaseDC(sci, dc);
   }
-  // A hundred spaces in the box, for the width of one without rounding.
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(heading, dc);
+  return stops;
+}
+
+// The result box's columns stand under the words of the heading above it
+// (the caption of the group box it fills: 汉字, 笔画, 读音). Scintilla has
+// one tab distance, counted in spaces: the one that puts the stops nearest
+// the heading's words (least squares over the stops). Without such a
+// heading, the system's text boxes' rule: every 32 dialog units.
+void SetTabStops(::HWND sci, const TControl* parent) {
+  std::vector<int> stops;
+  if (auto* box = dynamic_cast<const TGroupBox*>(parent)) stops = HeadingStops(win32::Hwnd(box));
+  double distance = 0;
+  if (!stops.empty()) {
+    double weighted = 0, weights = 0;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+      weighted += static_cast<double>(k + 1) * stops[k];
+      weights += static_cast<double>((k + 1) * (k + 1));
+    }
+    distance = weighted / weights;
+  } else {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    distance = 8 * static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(letters))) /
+               (sizeof letters - 1);
+  }
+  // A hundred spaces, for the width of one without rounding.
   const std::string hundred(100, ' ');
   const double space = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(hundred.c_str()))) / 100;
-  const double distance = 8 * average * win32::Dpi() / 96;
-  const long spaces = space > 0 && average > 0 ? std::lround(distance / space) : 8;
+  const long spaces = space > 0 ? std::lround(distance / space) : 8;
   Sci(sci, SCI_SETTABWIDTH, static_cast<uptr_t>(std::max(1L, spaces)));
 }
 
-void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options) {
+void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options, const TControl* parent) {
   Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
   Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
   const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
@@ -157,7 +174,7 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
-  SetTabStops(sci, font);
+  SetTabStops(sci, parent);
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
   const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
   Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
@@ -315,7 +332,7 @@ TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& opt
         break;
       }
     }
-    SetUpScintilla(native_->hwnd, font, options);
+    SetUpScintilla(native_->hwnd, font, options, Parent);
   }
   Lines->AddText(props.Caption.View());
 }
