@@ -3,8 +3,8 @@
 #include "BusyCursor.h"
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "Dialogs.h"
 #include "ShellApi.h"
-#include "WinUser.h"
 
 #include <string>
 #include <string_view>
@@ -59,8 +59,7 @@ void TForm1::OpenSitePage(const String& page) {
       vcl::ShellExecuteW(Handle(), nullptr, address.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
   if (opened <= 32) {
     // No browser or opener: say so, and give the address to copy.
-    const String text = u"无法打开网页。请将以下地址复制到浏览器中打开：\n\n" + address;
-    vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
+    vcl::ShowAddressMessage(this, SoftTitle, u"无法打开网页。请将以下地址复制到浏览器中打开：", address);
   }
 }
 

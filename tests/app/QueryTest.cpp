@@ -14,9 +14,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -480,7 +483,8 @@ void QueryTest::contextMenusSpeakChinese() {
 }
 
 void QueryTest::webButtonFailureIsShown() {
-  // No browser: the window says so, with the program's title and the address to copy.
+  // No browser: the window says so in a message window in its own font, with
+  // the program's title and the address selected in a read-only field.
   QString address;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
     address = Q(request.File);
@@ -488,22 +492,48 @@ void QueryTest::webButtonFailureIsShown() {
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  QString title, text;
-  bool selectable = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      title = box->windowTitle();
-      text = box->text();
-      selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
-      box->accept();
+  QString title, text, shown, selected, focused;
+  bool readOnly = false, sameFont = false, closedByEnter = false;
+  QTimer poll;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* message = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "AddressMessage" && top->isVisible()) message = top;
     }
+    if (!message) {
+      // A message that never shows fails below; one of another kind is closed.
+      if (waited.elapsed() > 5000 && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+      return;
+    }
+    poll.stop();
+    title = message->windowTitle();
+    if (auto* label = message->findChild<QLabel*>(QStringLiteral("Text"))) text = label->text();
+    if (auto* field = message->findChild<QLineEdit*>(QStringLiteral("Address"))) {
+      shown = field->text();
+      selected = field->selectedText();
+      readOnly = field->isReadOnly();
+      sameFont = field->font().family() == Widget(&form)->font().family() &&
+                 field->font().pixelSize() == Widget(&form)->font().pixelSize();
+    }
+    if (QApplication::focusWidget()) focused = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : message, Qt::Key_Return);  // Enter closes it
+    closedByEnter = !message->isVisible();
+    if (!closedByEnter) message->close();
   });
+  poll.start(10);
   form.Button4->Click();
   vcl::SetShellOpener({});
   QCOMPARE(address, Q(SiteAddress) + QStringLiteral("/data/?qq=Brelvantis1.0.20131129"));
   QCOMPARE(title, QStringLiteral("Quorravel"));
-  QVERIFY2(text.endsWith(u'\n' + address), qPrintable(text));
-  QVERIFY(selectable);
+  QCOMPARE(text, QStringLiteral("无法打开网页。请将以下地址复制到浏览器中打开："));
+  QCOMPARE(shown, address);
+  QCOMPARE(selected, address);
+  QCOMPARE(focused, QStringLiteral("Address"));
+  QVERIFY(readOnly);
+  QVERIFY(sameFont);
+  QVERIFY(closedByEnter);
   QVERIFY(Widget(&form)->isVisible());
 }
 

@@ -7,8 +7,9 @@
 # a pasted text keeping its line breaks, keys typed during a 1,000,000-
 # character query kept (a repeated Enter dropped), Alt+F4 during a long query
 # closing the window after it, Ctrl+Tab and the strip's arrows switching
-# pages (read from outside by window_probe.exe), and both web buttons handing
-# their exact addresses to the desktop's browser.
+# pages (read from outside by window_probe.exe), both web buttons handing
+# their exact addresses to the desktop's browser, and without a browser the
+# message window whose address Ctrl+C copies.
 #   window-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WINDOW_PROBE.EXE WORKDIR [SCREENSHOT.png]
 # Run under xvfb-run. The Wine prefix lives in WORKDIR, started once for all
 # checks (its background services need this X server for the clipboard).
@@ -153,6 +154,7 @@ PY
   [ "$got" = "$want" ] && ok "the Enter typed during the query ran no second query" ||
     fail "the result's last line is $got, not $want"
   keys Tab Return                   # the typed text, queried now
+  sleep 5
   keys shift+Tab ctrl+End shift+Up shift+Up shift+Up ctrl+c
   got=$(timeout 10 xclip -o -selection clipboard)
   [ "$got" = "$(lines_of abc)" ] && ok "the next Enter queries the typed text" || fail "the last lines are:
@@ -201,6 +203,43 @@ if start; then
 $got"
   stop
 fi
+
+# 9. Without a browser (no handler for http), the window says so in a
+# message window of its own: the Chinese text, the address selected in a
+# read-only field, copied by Ctrl+C; Esc closes it and the window stays.
+wine reg export 'HKCR\http' "$work/http.reg" /y >/dev/null 2>&1
+wine reg delete 'HKCR\http' /f >/dev/null 2>&1
+if start; then
+  keys Tab space                  # Button2
+  message=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorravel$' | head -n 1)
+  if [ -n "$message" ]; then
+    # No window manager here gives the new window the keyboard: as one would.
+    xdotool windowfocus --sync "$message"
+    sleep 0.5
+    controls=$(wine "$probe" 'Quorravel' 2>/dev/null | tr -d '\r')
+    grep -q $'^window\tStatic\t1\t.*\t无法打开网页。请将以下地址复制到浏览器中打开：$' <<<"$controls" &&
+      ok "the message says that the page cannot be opened" || fail "the message window holds:
+$controls"
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    keys ctrl+c
+    got=$(timeout 10 xclip -o -selection clipboard)
+    [ "$got" = "http://hanzi.example/?qq=Brelvantis1.0.20131129" ] && ok "Ctrl+C copies the address at once" ||
+      fail "Ctrl+C in the message copied: $got"
+    keys Escape
+    sleep 1
+    # Read from Windows' side: Wine may unmap the X window only at the next event.
+    shown=$(wine "$probe" 'Quorravel' 2>/dev/null | tr -d '\r' | awk -F'\t' '$1 == "window" && $3 == 1')
+    [ -z "$shown" ] && ok "Esc closes the message" || fail "the message stays after Esc:
+$shown"
+    status_after 10
+    [ "$status" = running ] && ok "the window stays open after the message" || fail "the window ended: $status"
+  else
+    fail "no message window when the page cannot be opened"
+  fi
+  stop
+fi
+
+wine reg import "$work/http.reg" >/dev/null 2>&1  # the handler back, for the next run
 
 [ "$failures" = 0 ] || exit 1
 echo "window-under-wine: all passed"
