@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 #include <stdexcept>
@@ -74,6 +75,16 @@ class TScintillaLines final : public TStrings {
     if (!Updating()) Flush();
   }
 
+  // A long batch is written straight into the gathered text, not copied there.
+  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+    if (Length == 0) return;
+    const std::size_t at = pending_.size();
+    pending_.resize(at + Length);
+    Write(pending_.data() + at);
+    if (pending_.back() != u'\n') pending_ += u'\n';
+    if (!Updating()) Flush();
+  }
+
   void Clear() override {
     pending_.clear();
     cleared_ = true;
@@ -87,19 +98,32 @@ class TScintillaLines final : public TStrings {
   void Flush() const {
     if (!cleared_ && pending_.empty()) return;
     ::HWND sci = win32::Hwnd(memo_);
-    std::string text = ToUtf8(pending_);
     Sci(sci, SCI_SETUNDOCOLLECTION, 0);
     if (cleared_) {
-      Sci(sci, SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+      Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
     } else {
       // Text the user typed may lack a final line break; the new lines start below it.
       const auto length = Sci(sci, SCI_GETLENGTH);
-      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') text.insert(0, "\n");
-      Sci(sci, SCI_APPENDTEXT, text.size(), reinterpret_cast<sptr_t>(text.data()));
+      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') {
+        Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
+      }
+    }
+    // Converted and handed over a piece at a time, so that no UTF-8 copy of
+    // the whole text is held beside the gathered one and the document.
+    constexpr std::size_t kPiece = 1 << 20;
+    Sci(sci, SCI_ALLOCATE, static_cast<uptr_t>(Sci(sci, SCI_GETLENGTH)) + pending_.size() * 2);
+    std::string piece;
+    for (std::size_t at = 0; at < pending_.size();) {
+      std::size_t end = std::min(pending_.size(), at + kPiece);
+      // A surrogate pair stays in one piece.
+      if (end < pending_.size() && pending_[end - 1] >= 0xD800 && pending_[end - 1] <= 0xDBFF) --end;
+      piece = ToUtf8(std::u16string_view(pending_).substr(at, end - at));
+      Sci(sci, SCI_APPENDTEXT, piece.size(), reinterpret_cast<sptr_t>(piece.data()));
+      at = end;
     }
     Sci(sci, SCI_EMPTYUNDOBUFFER);
     Sci(sci, SCI_SETUNDOCOLLECTION, 1);
-    pending_.clear();
+    std::u16string().swap(pending_);  // its memory goes back at once
     cleared_ = false;
   }
 
