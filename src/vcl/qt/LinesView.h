@@ -89,6 +89,8 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   void TextReplaced(qsizetype pos, qsizetype removed, qsizetype inserted) override;
   void StateChanged() override;
   QString Normalize(const QString& text) const override;
+  qsizetype ParagraphStart(qsizetype pos) const override { return LineStart(LineOf(pos)); }
+  qsizetype ParagraphEnd(qsizetype pos) const override { return LineEnd(LineOf(pos)); }
   QRect CharacterRect(qsizetype pos) const override;
   qsizetype CharacterAt(const QPoint& point) const override;
 

@@ -60,8 +60,17 @@ qsizetype TextEditState::NextChar(qsizetype pos) const {
 
 qsizetype TextEditState::PrevCluster(qsizetype pos) const { return boundaries::PrevGrapheme(text_, pos); }
 qsizetype TextEditState::NextCluster(qsizetype pos) const { return boundaries::NextGrapheme(text_, pos); }
-qsizetype TextEditState::PrevWord(qsizetype pos) const { return boundaries::PrevWord(text_, pos); }
-qsizetype TextEditState::NextWord(qsizetype pos) const { return boundaries::NextWord(text_, pos); }
+qsizetype TextEditState::PrevWord(qsizetype pos) const {
+  const qsizetype start = ParagraphStart(pos);
+  if (pos <= start) return PrevChar(pos);
+  return start + boundaries::PrevWord(QStringView(text_).mid(start, pos - start), pos - start);
+}
+
+qsizetype TextEditState::NextWord(qsizetype pos) const {
+  const qsizetype end = ParagraphEnd(pos);
+  if (pos >= end) return NextChar(pos);
+  return boundaries::NextWord(QStringView(text_).left(end), pos);
+}
 
 void TextEditState::MoveCursor(qsizetype pos, bool keepAnchor) {
   const qsizetype oldCursor = cursor_;

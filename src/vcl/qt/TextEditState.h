@@ -109,6 +109,10 @@ class TextEditState {
   virtual void TextReplaced(qsizetype pos, qsizetype removed, qsizetype inserted) = 0;
   // Called after the caret or the selection moved, or the text changed.
   virtual void StateChanged() = 0;
+  // The line around pos that word steps keep to, as the toolkit's text boxes
+  // step from a line's end to the next line's start (the field has one line).
+  virtual qsizetype ParagraphStart(qsizetype) const { return 0; }
+  virtual qsizetype ParagraphEnd(qsizetype) const { return text_.size(); }
   // The widget that screen readers know the text by; it is told of every change.
   void SetAccessibleOwner(QObject* owner) { accessibleOwner_ = owner; }
 

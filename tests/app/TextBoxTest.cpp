@@ -1,0 +1,394 @@
+// The window's own text boxes next to the toolkit's: the same keys on the
+// same text in the query box's field and a QLineEdit, and in the result box
+// and a QPlainTextEdit, must leave the same text and caret. Then what keys
+// cannot show: the primary selection and the middle button, drops, triple
+// clicks, the wheel on a line taller than the box, the input method's
+// pending text, very long lines, the Menu key and the accessible text.
+#include "TestSupport.h"
+
+#include "LinesView.h"
+#include "LongLineEdit.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace vcl;
+
+namespace {
+
+class FixtureForm : public TForm {
+ public:
+  FixtureForm() { InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = bsSingle}); }
+};
+
+QString Family() { return QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"); }
+
+// The caret as QLineEdit and QPlainTextEdit tell it.
+int CaretOf(QPlainTextEdit& edit) { return edit.textCursor().position(); }
+
+bool ClipboardHasSelection() { return QGuiApplication::clipboard()->supportsSelection(); }
+
+}  // namespace
+
+class TextBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void keysAsTheToolkitsBoxes_data();
+  void keysAsTheToolkitsBoxes();
+  void keyboardSelectionIsOfferedAndMiddleClickPastes();
+  void dropInsertsText();
+  void tripleClickSelectsTheLine();
+  void wheelScrollsThroughATallLine();
+  void clickFindsTheCaretAcrossPiecesOfALongLine();
+  void typingInAVeryLongLineKeepsTheText();
+  void preeditIsUnderlined();
+  void menuKeyOpensTheQueryBoxMenu();
+  void accessibleText();
+};
+
+void TextBoxTest::keysAsTheToolkitsBoxes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QTestEventList>("keys");
+  // What both must show; caret -1: whatever the toolkit's box does.
+  QTest::addColumn<QString>("wantText");
+  QTest::addColumn<int>("wantCaret");
+
+  const QString words = QStringLiteral("abc def 中国人 你好 xyz");
+  auto keys = [](std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> list) {
+    QTestEventList events;
+    events.addKeyClick(Qt::Key_Home);
+    for (const auto& [key, modifiers] : list) events.addKeyClick(key, modifiers);
+    return events;
+  };
+  const Qt::KeyboardModifiers none = Qt::NoModifier;
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers shiftCtrl = Qt::ControlModifier | Qt::ShiftModifier;
+
+  QTest::newRow("Ctrl+Right twice stops before the Chinese word")
+      << words << keys({{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}}) << words << 8;
+  QTest::newRow("Ctrl+Left from the end") << words << keys({{Qt::Key_End, none}, {Qt::Key_Left, ctrl}}) << words << 15;
+  QTest::newRow("Ctrl+Left three times from the end")
+      << words << keys({{Qt::Key_End, none}, {Qt::Key_Left, ctrl}, {Qt::Key_Left, ctrl}, {Qt::Key_Left, ctrl}}) << words
+      << 8;
+  QTest::newRow("Ctrl+Backspace deletes the last word")
+      << words << keys({{Qt::Key_End, none}, {Qt::Key_Backspace, ctrl}}) << QStringLiteral("abc def 中国人 你好 ") << 15;
+  QTest::newRow("Ctrl+Delete deletes the first word and its space")
+      << words << keys({{Qt::Key_Delete, ctrl}}) << QStringLiteral("def 中国人 你好 xyz") << 0;
+  QTest::newRow("Ctrl+Shift+Right selects a word, typing replaces it")
+      << QStringLiteral("abc def") << keys({{Qt::Key_Right, shiftCtrl}, {Qt::Key_Q, none}}) << QStringLiteral("qdef") << 1;
+  QTest::newRow("Chinese run and punctuation")
+      << QStringLiteral("中国人abc, foo.bar") << keys({{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}})
+      << QStringLiteral("中国人abc, foo.bar") << -1;
+  QTest::newRow("Right over e and a combining accent")
+      << QStringLiteral("e\u0301x") << keys({{Qt::Key_Right, none}}) << QStringLiteral("e\u0301x") << 2;
+  QTest::newRow("Right over a heart and its variation selector")
+      << QStringLiteral("\u2764\uFE0Fa") << keys({{Qt::Key_Right, none}}) << QStringLiteral("\u2764\uFE0Fa") << 2;
+  QTest::newRow("Right over a family of joined emoji")
+      << Family() + u'b' << keys({{Qt::Key_Right, none}}) << Family() + u'b' << 8;
+  QTest::newRow("Left back over the family")
+      << u'a' + Family() << keys({{Qt::Key_End, none}, {Qt::Key_Left, none}}) << u'a' + Family() << 1;
+  QTest::newRow("Backspace takes the accent alone")
+      << QStringLiteral("e\u0301x") << keys({{Qt::Key_Right, none}, {Qt::Key_Backspace, none}}) << QStringLiteral("ex") << 1;
+  QTest::newRow("Delete takes the whole cluster")
+      << QStringLiteral("e\u0301x") << keys({{Qt::Key_Delete, none}}) << QStringLiteral("x") << 0;
+  QTest::newRow("Shift+Right selects the cluster, typing replaces it")
+      << Family() + u'b' << keys({{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_A, none}}) << QStringLiteral("ab") << 1;
+  QTest::newRow("Undo a run of typing")
+      << QStringLiteral("abc") << keys({{Qt::Key_End, none}, {Qt::Key_D, none}, {Qt::Key_E, none}, {Qt::Key_Z, ctrl}})
+      << QStringLiteral("abc") << 3;
+}
+
+void TextBoxTest::keysAsTheToolkitsBoxes() {
+  QFETCH(QString, text);
+  QFETCH(QTestEventList, keys);
+  QFETCH(QString, wantText);
+  QFETCH(int, wantCaret);
+
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* field = Widget(&box)->findChild<LongLineEdit*>();
+  auto* view = Widget<LinesView>(&memo);
+
+  QLineEdit lineEdit(text);
+  QPlainTextEdit plainEdit(text);
+  keys.simulate(&lineEdit);
+  keys.simulate(&plainEdit);
+
+  box.SetText(qt::FromQString(text));
+  Widget(&box)->setFocus();
+  keys.simulate(Widget(&box));
+  view->setPlainText(text);
+  view->setFocus();
+  keys.simulate(view);
+
+  // The query box's field against QLineEdit; the result box against QPlainTextEdit.
+  QCOMPARE(field->text(), lineEdit.text());
+  QCOMPARE(field->cursorPosition(), lineEdit.cursorPosition());
+  QCOMPARE(view->toPlainText(), plainEdit.toPlainText());
+  QCOMPARE(view->EditState()->Cursor(), CaretOf(plainEdit));
+  QCOMPARE(field->text(), wantText);
+  if (wantCaret >= 0) QCOMPARE(field->cursorPosition(), wantCaret);
+}
+
+void TextBoxTest::keyboardSelectionIsOfferedAndMiddleClickPastes() {
+  if (!ClipboardHasSelection()) QSKIP("this platform has no primary selection");
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  view->setPlainText(QStringLiteral("first line\nsecond"));
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("first line"));
+
+  box.SetText(u"中文");
+  Widget(&box)->setFocus();
+  QTest::keyClick(Widget(&box), Qt::Key_A, Qt::ControlModifier);
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("中文"));
+
+  // The middle button pastes the primary selection where it is pressed: at the result box's end.
+  QTest::mouseClick(view->viewport(), Qt::MiddleButton, {}, QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
+  QCOMPARE(view->toPlainText(), QStringLiteral("first line\nsecond中文"));
+  // The clipboard proper is untouched.
+  QVERIFY(QGuiApplication::clipboard()->text(QClipboard::Clipboard) != QStringLiteral("中文"));
+}
+
+void TextBoxTest::dropInsertsText() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* field = Widget(&box)->findChild<LongLineEdit*>();
+  auto* view = Widget<LinesView>(&memo);
+  view->setPlainText(QStringLiteral("ab"));
+  box.SetText(u"xy");
+
+  struct Case {
+    QWidget* target;
+    QPoint at;
+  };
+  for (const Case& c : {Case{view->viewport(), QPoint(view->viewport()->width() - 5, 5)},
+                        Case{field, QPoint(field->width() - 2, field->height() / 2)}}) {
+    QMimeData data;
+    data.setText(QStringLiteral("汉字"));
+    QDragEnterEvent enter(c.at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(c.target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(c.at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(c.target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(drop.dropAction(), Qt::CopyAction);
+  }
+  QCOMPARE(view->toPlainText(), QStringLiteral("ab汉字"));
+  QCOMPARE(field->text(), QStringLiteral("xy汉字"));
+
+  // Something that is not text is refused.
+  QMimeData image;
+  image.setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &image, Qt::LeftButton, {});
+  QApplication::sendEvent(view->viewport(), &enter);
+  QVERIFY(!enter.isAccepted());
+}
+
+void TextBoxTest::tripleClickSelectsTheLine() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  view->setPlainText(QStringLiteral("one two\nthree four five\nsix"));
+  QPlainTextEdit plain(view->toPlainText());
+  plain.setFont(view->font());
+  plain.resize(view->size());
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+
+  // The second line, clicked three times on its second word.
+  const int y = view->fontMetrics().height() * 3 / 2 + 4;
+  const QPoint at(QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("three fo")) + 4, y);
+  for (QWidget* target : {view->viewport(), plain.viewport()}) {
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+  }
+  QCOMPARE(view->selectedText(), QStringLiteral("three four five\n"));
+  // QPlainTextEdit tells the line break as a paragraph separator.
+  QCOMPARE(view->selectedText(), plain.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+}
+
+void TextBoxTest::wheelScrollsThroughATallLine() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 60}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  // One line many times the box's height, then a short one.
+  view->setPlainText(QStringLiteral("word ").repeated(200) + QStringLiteral("\nlast"));
+  const QPoint topLeft(2, 2);
+  QCOMPARE(view->EditState()->CharacterAt(topLeft + view->viewport()->pos()), 0);
+
+  QPoint global = view->viewport()->mapToGlobal(QPoint(20, 20));
+  QWheelEvent down(QPointF(20, 20), QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view->viewport(), &down);
+  // Still in the tall line, a few screen lines on: neither at its start nor past it.
+  QCOMPARE(view->TopLine(), 0);
+  const qsizetype shown = view->EditState()->CharacterAt(topLeft + view->viewport()->pos());
+  QVERIFY2(shown > 0 && shown < 1000, qPrintable(QString::number(shown)));
+
+  // Scrolling on reaches the last line and stops with it in view.
+  for (int i = 0; i < 200; ++i) QApplication::sendEvent(view->viewport(), &down);
+  QCOMPARE(view->TopLine(), 0);
+  const QRect last = view->EditState()->CharacterRect(view->toPlainText().size() - 1);
+  QVERIFY(!last.isNull());
+  QVERIFY(view->viewport()->geometry().contains(last.center()));
+  QWheelEvent up(QPointF(20, 20), QPointF(global), QPoint(), QPoint(0, 120 * 100), Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view->viewport(), &up);
+  QCOMPARE(view->EditState()->CharacterAt(topLeft + view->viewport()->pos()), 0);
+}
+
+void TextBoxTest::clickFindsTheCaretAcrossPiecesOfALongLine() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  // Long enough to be laid out in several pieces; a word straddles each mark.
+  QString line;
+  for (int i = 0; line.size() < 20000; ++i) line += QStringLiteral("汉字%1 ").arg(i);
+  view->setPlainText(QStringLiteral("head\n") + line + QStringLiteral("\ntail"));
+  view->setFocus();
+  for (qsizetype pos : {qsizetype(5), qsizetype(4096), qsizetype(4100), qsizetype(8191), qsizetype(12290), line.size() + 4}) {
+    view->EditState()->MoveCursor(pos, false);
+    const QRect caret = static_cast<QWidget*>(view)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(view->viewport()->geometry().contains(caret.center()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, caret.center() - view->viewport()->pos() + QPoint(1, 0));
+    QVERIFY2(std::abs(view->EditState()->Cursor() - pos) <= 1,
+             qPrintable(QStringLiteral("%1 -> %2").arg(pos).arg(view->EditState()->Cursor())));
+  }
+  // Down from the line's last screen line goes to the next line.
+  view->EditState()->MoveCursor(line.size() + 4, false);
+  QTest::keyClick(view, Qt::Key_Down);
+  QVERIFY(view->EditState()->Cursor() >= line.size() + 6);
+}
+
+void TextBoxTest::typingInAVeryLongLineKeepsTheText() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  const QString line = QStringLiteral("中文 text ").repeated(20000);
+  view->setPlainText(line);
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(view, QStringLiteral("ok"));
+  QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QCOMPARE(view->toPlainText(), line.mid(1) + QStringLiteral("ok"));
+  QCOMPARE(view->LineCount(), 1);
+}
+
+void TextBoxTest::preeditIsUnderlined() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 60}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  view->clearFocus();  // no caret in either picture
+  // The same letters, once pending (without a look named) and once committed.
+  QInputMethodEvent pending(QStringLiteral("zhong"), {});
+  QApplication::sendEvent(view, &pending);
+  const QImage underlined = view->viewport()->grab().toImage();
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("zhong"));
+  QApplication::sendEvent(view, &commit);
+  view->clearFocus();
+  const QImage plain = view->viewport()->grab().toImage();
+  QCOMPARE(view->toPlainText(), QStringLiteral("zhong"));
+  // They differ only below the letters' baseline: the underline.
+  const int baseline = view->fontMetrics().ascent();
+  int differing = 0;
+
+  for (int y = 0; y < plain.height(); ++y) {
+    for (int x = 0; x < plain.width(); ++x) {
+      if (underlined.pixel(x, y) == plain.pixel(x, y)) continue;
+      ++differing;
+      QVERIFY2(y >= baseline - 1, qPrintable(QStringLiteral("differs at %1,%2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY(differing > view->fontMetrics().horizontalAdvance(QStringLiteral("zhong")) / 2);
+}
+
+void TextBoxTest::menuKeyOpensTheQueryBoxMenu() {
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
+  QVERIFY(ShowActive(&form));
+  box.SetText(u"中文");
+  Widget(&box)->setFocus();
+  QString menuName;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      menuName = popup->objectName();
+      popup->close();
+    }
+  });
+  // What the Menu key makes: a keyboard context menu event for the focused box.
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), Widget(&box)->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(Widget(&box), &event);
+  QCOMPARE(menuName, QStringLiteral("EditMenu"));
+}
+
+void TextBoxTest::accessibleText() {
+  QAccessible::setActive(true);
+  FixtureForm form;
+  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  view->setPlainText(QStringLiteral("中 4 zhōng\n国 8 guó"));
+  view->EditState()->MoveCursor(2, false);
+  view->EditState()->MoveCursor(4, true);
+  box.SetText(u"中国");
+
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(view);
+  QVERIFY(result);
+  QCOMPARE(result->role(), QAccessible::EditableText);
+  QVERIFY(result->state().multiLine);
+  QAccessibleTextInterface* text = result->textInterface();
+  QVERIFY(text);
+  QCOMPARE(text->text(0, text->characterCount()), view->toPlainText());
+  QCOMPARE(text->cursorPosition(), 4);
+  int start = -1, end = -1;
+  QCOMPARE(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  QCOMPARE(std::pair(start, end), std::pair(2, 4));
+  // The character under the first character's rectangle is that character.
+  const QRect first = text->characterRect(0);
+  QVERIFY(!first.isEmpty());
+  QCOMPARE(text->offsetAtPoint(first.center()), 0);
+  QVERIFY(result->editableTextInterface());
+  result->editableTextInterface()->insertText(0, QStringLiteral(">"));
+  QCOMPARE(view->toPlainText().left(2), QStringLiteral(">中"));
+
+  // The query box: a combo box whose child is the editable text.
+  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Widget(&box));
+  QCOMPARE(combo->role(), QAccessible::ComboBox);
+  QAccessibleInterface* field = combo->child(0);
+  QVERIFY(field);
+  QCOMPARE(field->role(), QAccessible::EditableText);
+  QVERIFY(!field->state().multiLine);
+  QCOMPARE(field->text(QAccessible::Value), QStringLiteral("中国"));
+  QCOMPARE(field->textInterface()->cursorPosition(), 2);
+  QCOMPARE(combo->indexOfChild(field), 0);
+  QCOMPARE(field->parent()->object(), Widget(&box));
+}
+
+QTEST_MAIN(TextBoxTest)
+#include "TextBoxTest.moc"
