@@ -47,6 +47,8 @@ class TextBoxTest : public QObject {
   void dropInsertsText();
   void tripleClickSelectsTheLine();
   void wheelScrollsThroughATallLine();
+  void pageDownPagesThroughATallLine();
+  void dragPastTheEdgeScrolls();
   void clickFindsTheCaretAcrossPiecesOfALongLine();
   void typingInAVeryLongLineKeepsTheText();
   void preeditIsUnderlined();
@@ -254,6 +256,52 @@ void TextBoxTest::wheelScrollsThroughATallLine() {
                  Qt::NoScrollPhase, false);
   QApplication::sendEvent(view->viewport(), &up);
   QCOMPARE(view->EditState()->CharacterAt(topLeft + view->viewport()->pos()), 0);
+}
+
+void TextBoxTest::pageDownPagesThroughATallLine() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 80}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  view->setPlainText(QStringLiteral("word ").repeated(400) + QStringLiteral("\nlast"));
+  view->setFocus();
+  // A page on is some screen lines into the tall line, and its first line has scrolled off.
+  QTest::keyClick(view, Qt::Key_PageDown);
+  const qsizetype caret = view->EditState()->Cursor();
+  const qsizetype rowLength = view->viewport()->width() / QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("word "));
+  QVERIFY2(caret > 2 * rowLength * 5 && caret < 2000, qPrintable(QString::number(caret)));
+  QVERIFY(view->EditState()->CharacterAt(QPoint(2, 2) + view->viewport()->pos()) > 0);
+  QTest::keyClick(view, Qt::Key_PageUp);
+  QVERIFY(view->EditState()->Cursor() < rowLength * 5);
+}
+
+void TextBoxTest::dragPastTheEdgeScrolls() {
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 80}, {.ScrollBars = ssVertical});
+  QVERIFY(ShowActive(&form));
+  auto* view = Widget<LinesView>(&memo);
+  QStringList lines;
+  for (int i = 0; i < 100; ++i) lines << QStringLiteral("line %1").arg(i);
+  view->setPlainText(lines.join(u'\n'));
+  QWidget* viewport = view->viewport();
+  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+  // Held below the box, without moving on: the view scrolls and the selection follows.
+  QMouseEvent below(QEvent::MouseMove, QPointF(5, viewport->height() + 20), viewport->mapToGlobal(QPointF(5, viewport->height() + 20)),
+                    Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &below);
+  QTRY_VERIFY(view->TopLine() >= 5);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() + 20));
+  const int top = static_cast<int>(view->TopLine());
+  QTest::qWait(200);
+  QCOMPARE(view->TopLine(), top);  // released: no more scrolling
+  QVERIFY(view->selectedText().startsWith(QStringLiteral("line 0\nline 1\n")));
+  QVERIFY(view->selectedText().count(u'\n') >= top);
+  // And above the box, back up.
+  QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+  QMouseEvent above(QEvent::MouseMove, QPointF(5, -20), viewport->mapToGlobal(QPointF(5, -20)), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(viewport, &above);
+  QTRY_COMPARE(view->TopLine(), 0);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, -20));
 }
 
 void TextBoxTest::clickFindsTheCaretAcrossPiecesOfALongLine() {

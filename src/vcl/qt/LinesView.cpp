@@ -447,6 +447,11 @@ qsizetype LinesView::CharacterAt(const QPoint& point) const {
   return std::min(PositionAt(inViewport), Text().size());
 }
 
+int LinesView::PageRows() const {
+  // The screen lines a page holds, so a line taller than the box is paged through too.
+  return std::max(1, static_cast<int>(viewport()->height() / QFontMetricsF(font()).lineSpacing()));
+}
+
 void LinesView::MoveVertically(int screenLines, bool keepAnchor) {
   Piece piece = PieceOf(Cursor());
   const QTextLayout* layout = &Layout(piece);
@@ -471,10 +476,10 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
       MoveVertically(1, shift);
       break;
     case Qt::Key_PageUp:
-      MoveVertically(-verticalScrollBar()->pageStep(), shift);
+      MoveVertically(-PageRows(), shift);
       break;
     case Qt::Key_PageDown:
-      MoveVertically(verticalScrollBar()->pageStep(), shift);
+      MoveVertically(PageRows(), shift);
       break;
     case Qt::Key_Home:
     case Qt::Key_End: {

@@ -148,6 +148,7 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   QRect CaretRectAt(qsizetype pos, int extra) const;
   QRect CursorRect() const;
   void MoveVertically(int screenLines, bool keepAnchor);
+  int PageRows() const;
   void RestartBlink();
   void DragScroll();
 
