@@ -45,6 +45,8 @@ class TextBoxTest : public QObject {
   void keysAsTheToolkitsBoxes();
   void keyboardSelectionIsOfferedAndMiddleClickPastes();
   void dropInsertsText();
+  void selectionMovedWithinTheBox_data();
+  void selectionMovedWithinTheBox();
   void tripleClickSelectsTheLine();
   void wheelScrollsThroughATallLine();
   void pageDownPagesThroughATallLine();
@@ -190,7 +192,6 @@ void TextBoxTest::dropInsertsText() {
     QDropEvent drop(QPointF(c.at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(c.target, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(drop.dropAction(), Qt::CopyAction);
   }
   QCOMPARE(view->toPlainText(), QStringLiteral("ab汉字"));
   QCOMPARE(field->text(), QStringLiteral("xy汉字"));
@@ -201,6 +202,41 @@ void TextBoxTest::dropInsertsText() {
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &image, Qt::LeftButton, {});
   QApplication::sendEvent(view->viewport(), &enter);
   QVERIFY(!enter.isAccepted());
+}
+
+void TextBoxTest::selectionMovedWithinTheBox_data() {
+  QTest::addColumn<int>("dropAt");
+  QTest::addColumn<bool>("copy");
+  QTest::addColumn<QString>("want");
+  QTest::addColumn<QString>("wantSelected");
+  // "def" (4 to 7) of "abc def ghi" dragged.
+  QTest::newRow("to the start") << 0 << false << QStringLiteral("defabc  ghi") << QStringLiteral("def");
+  QTest::newRow("to the end") << 11 << false << QStringLiteral("abc  ghidef") << QStringLiteral("def");
+  QTest::newRow("onto itself") << 5 << false << QStringLiteral("abc def ghi") << QStringLiteral("def");
+  QTest::newRow("copied with Ctrl") << 0 << true << QStringLiteral("defabc def ghi") << QString();
+}
+
+void TextBoxTest::selectionMovedWithinTheBox() {
+  QFETCH(int, dropAt);
+  QFETCH(bool, copy);
+  QFETCH(QString, want);
+  QFETCH(QString, wantSelected);
+  FixtureForm form;
+  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
+  auto* view = Widget<LinesView>(&memo);
+  const QString text = QStringLiteral("abc def ghi");
+  view->setPlainText(text);
+  TextEditState* state = view->EditState();
+  state->MoveCursor(4, false);
+  state->MoveCursor(7, true);
+  QMimeData data;
+  data.setText(state->SelectedText());
+  QVERIFY(state->DropText(dropAt, data, true, copy));
+  QCOMPARE(view->toPlainText(), want);
+  QCOMPARE(state->SelectedText(), wantSelected);
+  // One undo takes the whole move back: nothing is lost.
+  state->Undo();
+  QCOMPARE(view->toPlainText(), text);
 }
 
 void TextBoxTest::tripleClickSelectsTheLine() {
@@ -296,7 +332,10 @@ void TextBoxTest::dragPastTheEdgeScrolls() {
   QCOMPARE(view->TopLine(), top);  // released: no more scrolling
   QVERIFY(view->selectedText().startsWith(QStringLiteral("line 0\nline 1\n")));
   QVERIFY(view->selectedText().count(u'\n') >= top);
-  // And above the box, back up.
+  // And above the box, back up (a click first lets go of the selection,
+  // where a press would start dragging the selected text away).
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+  QVERIFY(view->selectedText().isEmpty());
   QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
   QMouseEvent above(QEvent::MouseMove, QPointF(5, -20), viewport->mapToGlobal(QPointF(5, -20)), Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &above);

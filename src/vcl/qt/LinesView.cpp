@@ -546,11 +546,23 @@ void LinesView::mousePressEvent(QMouseEvent* event) {
     OfferSelection();
     return;
   }
+  const qsizetype pos = PositionAt(point);
+  if (!(event->modifiers() & Qt::ShiftModifier) && InSelection(pos)) {
+    dragFrom_ = point;  // the selection may be dragged away
+    return;
+  }
   dragging_ = true;
-  MoveCursor(PositionAt(point), event->modifiers() & Qt::ShiftModifier);
+  MoveCursor(pos, event->modifiers() & Qt::ShiftModifier);
 }
 
 void LinesView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) {
+    if ((event->position().toPoint() - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragFrom_.reset();
+      DragSelection(this);
+    }
+    return;
+  }
   if (!dragging_) return;
   dragPoint_ = event->position().toPoint();
   const bool outside = dragPoint_.y() < 0 || dragPoint_.y() > viewport()->height();
@@ -576,6 +588,12 @@ void LinesView::DragScroll() {
 
 void LinesView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (dragFrom_) {
+    // Pressed in the selection and let go without a drag: a plain click.
+    dragFrom_.reset();
+    MoveCursor(PositionAt(event->position().toPoint()), false);
+    return;
+  }
   dragging_ = false;
   dragScroll_.stop();
   OfferSelection();
@@ -629,10 +647,10 @@ void LinesView::dragLeaveEvent(QDragLeaveEvent*) {
 void LinesView::dropEvent(QDropEvent* event) {
   dropCursor_ = -1;
   setFocus(Qt::MouseFocusReason);
-  // Dropped text is copied, never taken from where it came.
-  if (DropText(PositionAt(event->position().toPoint()), *event->mimeData())) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+  const bool fromHere = event->source() == this;
+  if (DropText(PositionAt(event->position().toPoint()), *event->mimeData(), fromHere,
+               event->proposedAction() == Qt::CopyAction)) {
+    event->acceptProposedAction();
   }
   viewport()->update();
 }

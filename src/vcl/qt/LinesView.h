@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTextLayout;
@@ -172,6 +173,7 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   QElapsedTimer sinceDoubleClick_;  // a press soon after a double click is a triple click
   QPoint doubleClickPoint_;
   qsizetype dropCursor_ = -1;
+  std::optional<QPoint> dragFrom_;  // pressed inside the selection, here
   int wheelRest_ = 0;  // a high-resolution wheel's part of a step
 };
 

@@ -218,11 +218,23 @@ void LongLineEdit::mousePressEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
+  const qsizetype pos = PositionAt(event->position().x());
+  if (!(event->modifiers() & Qt::ShiftModifier) && InSelection(pos)) {
+    dragFrom_ = event->position().toPoint();  // the selection may be dragged away
+    return;
+  }
   dragging_ = true;
-  MoveCursor(PositionAt(event->position().x()), event->modifiers() & Qt::ShiftModifier);
+  MoveCursor(pos, event->modifiers() & Qt::ShiftModifier);
 }
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) {
+    if ((event->position().toPoint() - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragFrom_.reset();
+      DragSelection(this);
+    }
+    return;
+  }
   if (!dragging_) return;
   const qreal x = event->position().x();
   if (x > width()) {
@@ -236,6 +248,12 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (dragFrom_) {
+    // Pressed in the selection and let go without a drag: a plain click.
+    dragFrom_.reset();
+    MoveCursor(PositionAt(event->position().x()), false);
+    return;
+  }
   dragging_ = false;
   OfferSelection();
 }
@@ -268,10 +286,10 @@ void LongLineEdit::dragLeaveEvent(QDragLeaveEvent*) {
 void LongLineEdit::dropEvent(QDropEvent* event) {
   dropCursor_ = -1;
   if (QWidget* owner = focusProxy()) owner->setFocus(Qt::MouseFocusReason);
-  // Dropped text is copied, never taken from where it came.
-  if (DropText(PositionAt(event->position().x()), *event->mimeData())) {
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+  const bool fromHere = event->source() == this;
+  if (DropText(PositionAt(event->position().x()), *event->mimeData(), fromHere,
+               event->proposedAction() == Qt::CopyAction)) {
+    event->acceptProposedAction();
   }
   update();
 }

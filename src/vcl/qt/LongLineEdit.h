@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTextLayout;
 
@@ -82,7 +83,8 @@ class LongLineEdit : public QWidget, protected TextEditState {
   bool focused_ = false;
   bool caretOn_ = false;
   bool dragging_ = false;
-  qsizetype dropCursor_ = -1;  // where dragged text would go, while it is over the field
+  qsizetype dropCursor_ = -1;
+  std::optional<QPoint> dragFrom_;  // pressed inside the selection, here  // where dragged text would go, while it is over the field
   Preedit preedit_;
   QBasicTimer blink_;
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -268,11 +269,48 @@ void TextEditState::PasteSelection(qsizetype pos) {
 
 bool TextEditState::HasDroppableText(const QMimeData& data) { return data.hasText() && !data.text().isEmpty(); }
 
-bool TextEditState::DropText(qsizetype pos, const QMimeData& data) {
+bool TextEditState::DropText(qsizetype pos, const QMimeData& data, bool fromHere, bool copy) {
   if (!HasDroppableText(data)) return false;
+  pos = std::clamp<qsizetype>(pos, 0, text_.size());
+  if (fromHere && !copy && HasSelection()) {
+    const qsizetype start = SelectionStart();
+    const qsizetype end = SelectionEnd();
+    if (pos >= start && pos <= end) return true;  // dropped onto itself: nothing moves
+    // The span from the drop point to the selection, rearranged in one change.
+    const QString moved = text_.mid(start, end - start);
+    const qsizetype from = std::min(pos, start);
+    const qsizetype to = std::max(pos, end);
+    const QString between = pos < start ? text_.mid(pos, start - pos) : text_.mid(end, pos - end);
+    Replace(from, to - from, pos < start ? moved + between : between + moved, true);
+    const qsizetype movedStart = pos < start ? from : to - moved.size();
+    MoveCursor(movedStart, false);
+    MoveCursor(movedStart + moved.size(), true);
+    return true;
+  }
   MoveCursor(pos, false);
   InsertText(data.text());
   return true;
+}
+
+void TextEditState::DragSelection(QWidget* source) {
+  if (!HasSelection()) return;
+  auto* data = new QMimeData;
+  const QString selected = SelectedText();
+  data->setText(QString(selected.constData(), selected.size()));
+  QDrag drag(source);
+  drag.setMimeData(data);
+  const qsizetype start = SelectionStart();
+  const qsizetype end = SelectionEnd();
+  const qsizetype size = text_.size();
+  const Qt::DropAction action = drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  // A move into another box takes the text from here; one within this box moved it already.
+  QObject* target = drag.target();
+  const bool here = target && (target == source || source->isAncestorOf(qobject_cast<QWidget*>(target)));
+  if (action == Qt::MoveAction && !here && text_.size() == size) {
+    MoveCursor(start, false);
+    MoveCursor(end, true);
+    DeleteChar(true);
+  }
 }
 
 void TextEditState::ExecContextMenu(QWidget* owner, const QPoint& globalPos, bool readOnly) {

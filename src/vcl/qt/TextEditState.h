@@ -85,9 +85,15 @@ class TextEditState {
   void OfferSelection();
   // The middle button's paste: the primary selection goes in at pos.
   void PasteSelection(qsizetype pos);
-  // Text dropped at pos (dragged from elsewhere); returns whether it was text.
-  bool DropText(qsizetype pos, const QMimeData& data);
+  // Text dropped at pos; returns whether it was text. Dragged from this
+  // box's own selection (fromHere) without copying, the selection moves there
+  // as one change, which one undo takes back whole.
+  bool DropText(qsizetype pos, const QMimeData& data, bool fromHere, bool copy);
   static bool HasDroppableText(const QMimeData& data);
+  // Drags the selection out of source as text; moved elsewhere, it leaves this box.
+  void DragSelection(QWidget* source);
+  // Whether pos lies inside the selection, where a press starts a drag.
+  bool InSelection(qsizetype pos) const { return HasSelection() && pos >= SelectionStart() && pos < SelectionEnd(); }
 
   // The standard edit menu (undo, cut, copy, paste, delete, select all) in
   // the toolkit's own words, so that it speaks the language of the
