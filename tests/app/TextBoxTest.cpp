@@ -28,6 +28,20 @@ class FixtureForm : public TForm {
   FixtureForm() { InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = bsSingle}); }
 };
 
+// A form with a query box above a result box of the given size.
+struct Boxes {
+  explicit Boxes(int width = 280, int height = 100)
+      : box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {}),
+        memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = width, .Height = height},
+             {.ScrollBars = ssVertical}) {}
+  LongLineEdit* Field() { return Widget(&box)->findChild<LongLineEdit*>(); }
+  LinesView* View() { return Widget<LinesView>(&memo); }
+
+  FixtureForm form;
+  TComboBox box;
+  TMemo memo;
+};
+
 QString Family() { return QString::fromUtf16(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"); }
 
 // The caret as QLineEdit and QPlainTextEdit tell it.
@@ -116,21 +130,19 @@ void TextBoxTest::keysAsTheToolkitsBoxes() {
   QFETCH(QString, wantText);
   QFETCH(int, wantCaret);
 
-  FixtureForm form;
-  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* field = Widget(&box)->findChild<LongLineEdit*>();
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  auto* field = boxes.Field();
+  auto* view = boxes.View();
 
   QLineEdit lineEdit(text);
   QPlainTextEdit plainEdit(text);
   keys.simulate(&lineEdit);
   keys.simulate(&plainEdit);
 
-  box.SetText(qt::FromQString(text));
-  Widget(&box)->setFocus();
-  keys.simulate(Widget(&box));
+  boxes.box.SetText(qt::FromQString(text));
+  Widget(&boxes.box)->setFocus();
+  keys.simulate(Widget(&boxes.box));
   view->setPlainText(text);
   view->setFocus();
   keys.simulate(view);
@@ -146,19 +158,17 @@ void TextBoxTest::keysAsTheToolkitsBoxes() {
 
 void TextBoxTest::keyboardSelectionIsOfferedAndMiddleClickPastes() {
   if (!ClipboardHasSelection()) QSKIP("this platform has no primary selection");
-  FixtureForm form;
-  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   view->setPlainText(QStringLiteral("first line\nsecond"));
   view->setFocus();
   QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
   QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("first line"));
 
-  box.SetText(u"中文");
-  Widget(&box)->setFocus();
-  QTest::keyClick(Widget(&box), Qt::Key_A, Qt::ControlModifier);
+  boxes.box.SetText(u"中文");
+  Widget(&boxes.box)->setFocus();
+  QTest::keyClick(Widget(&boxes.box), Qt::Key_A, Qt::ControlModifier);
   QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("中文"));
 
   // The middle button pastes the primary selection where it is pressed: at the result box's end.
@@ -169,14 +179,12 @@ void TextBoxTest::keyboardSelectionIsOfferedAndMiddleClickPastes() {
 }
 
 void TextBoxTest::dropInsertsText() {
-  FixtureForm form;
-  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* field = Widget(&box)->findChild<LongLineEdit*>();
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  auto* field = boxes.Field();
+  auto* view = boxes.View();
   view->setPlainText(QStringLiteral("ab"));
-  box.SetText(u"xy");
+  boxes.box.SetText(u"xy");
 
   struct Case {
     QWidget* target;
@@ -221,9 +229,8 @@ void TextBoxTest::selectionMovedWithinTheBox() {
   QFETCH(bool, copy);
   QFETCH(QString, want);
   QFETCH(QString, wantSelected);
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes;
+  auto* view = boxes.View();
   const QString text = QStringLiteral("abc def ghi");
   view->setPlainText(text);
   TextEditState* state = view->EditState();
@@ -240,10 +247,9 @@ void TextBoxTest::selectionMovedWithinTheBox() {
 }
 
 void TextBoxTest::tripleClickSelectsTheLine() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(280, 150);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   view->setPlainText(QStringLiteral("one two\nthree four five\nsix"));
   QPlainTextEdit plain(view->toPlainText());
   plain.setFont(view->font());
@@ -264,10 +270,9 @@ void TextBoxTest::tripleClickSelectsTheLine() {
 }
 
 void TextBoxTest::wheelScrollsThroughATallLine() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 60}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(200, 60);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   // One line many times the box's height, then a short one.
   view->setPlainText(QStringLiteral("word ").repeated(200) + QStringLiteral("\nlast"));
   const QPoint topLeft(2, 2);
@@ -295,10 +300,9 @@ void TextBoxTest::wheelScrollsThroughATallLine() {
 }
 
 void TextBoxTest::pageDownPagesThroughATallLine() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 80}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(200, 80);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   view->setPlainText(QStringLiteral("word ").repeated(400) + QStringLiteral("\nlast"));
   view->setFocus();
   // A page on is some screen lines into the tall line, and its first line has scrolled off.
@@ -312,10 +316,9 @@ void TextBoxTest::pageDownPagesThroughATallLine() {
 }
 
 void TextBoxTest::dragPastTheEdgeScrolls() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 200, .Height = 80}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(200, 80);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   QStringList lines;
   for (int i = 0; i < 100; ++i) lines << QStringLiteral("line %1").arg(i);
   view->setPlainText(lines.join(u'\n'));
@@ -344,10 +347,9 @@ void TextBoxTest::dragPastTheEdgeScrolls() {
 }
 
 void TextBoxTest::clickFindsTheCaretAcrossPiecesOfALongLine() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(280, 150);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   // Long enough to be laid out in several pieces; a word straddles each mark.
   QString line;
   for (int i = 0; line.size() < 20000; ++i) line += QStringLiteral("汉字%1 ").arg(i);
@@ -368,10 +370,9 @@ void TextBoxTest::clickFindsTheCaretAcrossPiecesOfALongLine() {
 }
 
 void TextBoxTest::typingInAVeryLongLineKeepsTheText() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 150}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(280, 150);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   const QString line = QStringLiteral("中文 text ").repeated(20000);
   view->setPlainText(line);
   view->setFocus();
@@ -384,10 +385,9 @@ void TextBoxTest::typingInAVeryLongLineKeepsTheText() {
 }
 
 void TextBoxTest::preeditIsUnderlined() {
-  FixtureForm form;
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 4, .Width = 280, .Height = 60}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes(280, 60);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   view->clearFocus();  // no caret in either picture
   // The same letters, once pending (without a look named) and once committed.
   QInputMethodEvent pending(QStringLiteral("zhong"), {});
@@ -414,11 +414,10 @@ void TextBoxTest::preeditIsUnderlined() {
 }
 
 void TextBoxTest::menuKeyOpensTheQueryBoxMenu() {
-  FixtureForm form;
-  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
-  QVERIFY(ShowActive(&form));
-  box.SetText(u"中文");
-  Widget(&box)->setFocus();
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  boxes.box.SetText(u"中文");
+  Widget(&boxes.box)->setFocus();
   QString menuName;
   QTimer::singleShot(0, [&] {
     if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -427,22 +426,20 @@ void TextBoxTest::menuKeyOpensTheQueryBoxMenu() {
     }
   });
   // What the Menu key makes: a keyboard context menu event for the focused box.
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), Widget(&box)->mapToGlobal(QPoint(10, 10)));
-  QApplication::sendEvent(Widget(&box), &event);
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10), Widget(&boxes.box)->mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(Widget(&boxes.box), &event);
   QCOMPARE(menuName, QStringLiteral("EditMenu"));
 }
 
 void TextBoxTest::accessibleText() {
   QAccessible::setActive(true);
-  FixtureForm form;
-  TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 280, .Height = 24}, {});
-  TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 280, .Height = 100}, {.ScrollBars = ssVertical});
-  QVERIFY(ShowActive(&form));
-  auto* view = Widget<LinesView>(&memo);
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
   view->setPlainText(QStringLiteral("中 4 zhōng\n国 8 guó"));
   view->EditState()->MoveCursor(2, false);
   view->EditState()->MoveCursor(4, true);
-  box.SetText(u"中国");
+  boxes.box.SetText(u"中国");
 
   QAccessibleInterface* result = QAccessible::queryAccessibleInterface(view);
   QVERIFY(result);
@@ -465,7 +462,7 @@ void TextBoxTest::accessibleText() {
   QCOMPARE(view->toPlainText().left(2), QStringLiteral(">中"));
 
   // The query box: a combo box whose child is the editable text.
-  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Widget(&box));
+  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(Widget(&boxes.box));
   QCOMPARE(combo->role(), QAccessible::ComboBox);
   QAccessibleInterface* field = combo->child(0);
   QVERIFY(field);
@@ -474,7 +471,7 @@ void TextBoxTest::accessibleText() {
   QCOMPARE(field->text(QAccessible::Value), QStringLiteral("中国"));
   QCOMPARE(field->textInterface()->cursorPosition(), 2);
   QCOMPARE(combo->indexOfChild(field), 0);
-  QCOMPARE(field->parent()->object(), Widget(&box));
+  QCOMPARE(field->parent()->object(), Widget(&boxes.box));
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -9,13 +9,8 @@ set -u
 program=$1
 here=$(dirname "$0")
 fail() { echo "e2e-a11y: $*" >&2; exit 1; }
-# Debian's own Python, which python3-pyatspi installs into.
-py=/usr/bin/python3
-[ -x "$py" ] || py=python3
-"$py" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 source "$here/e2e-common.sh"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+use_accessibility
 start_program '^Quorravel' "$program"
 xdotool windowfocus --sync "$wid"
 sleep 0.5
@@ -27,7 +22,7 @@ sleep 0.3
 xdotool type --delay 50 "abc def"
 xdotool key Home ctrl+Right
 sleep 0.5
-tree=$(timeout 60 "$py" "$here/a11y-text.py" quorravel) || fail "no accessibility tree"
+tree=$(accessible_texts quorravel) || fail "no accessibility tree"
 check() {
   python3 - "$tree" "$1" <<'PY' || fail "$2: $tree"
 import json, sys
@@ -44,7 +39,7 @@ xdotool mousemove --window "$wid" 200 250 click 1
 sleep 0.3
 xdotool key ctrl+Home shift+Down
 sleep 0.5
-tree=$(timeout 60 "$py" "$here/a11y-text.py" quorravel) || fail "no accessibility tree"
+tree=$(accessible_texts quorravel) || fail "no accessibility tree"
 check 'any(b["editable"] and b["multiLine"] and b["showing"] and b["text"].count("\n") >= 7 and b["caret"] > 0 and b["selections"] == [[0, b["caret"]]] for b in boxes)' \
   "the result box's text, caret and selection are not exposed"
 echo "e2e-a11y: ok"

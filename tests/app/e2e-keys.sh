@@ -8,12 +8,8 @@ program=$1
 reference=$2
 here=$(dirname "$0")
 fail() { echo "e2e-keys: $*" >&2; exit 1; }
-py=/usr/bin/python3
-[ -x "$py" ] || py=python3
-"$py" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 source "$here/e2e-common.sh"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+use_accessibility
 start_program '^Quorravel' "$program"
 ours=$wid ours_pid=$pid
 "$reference" & ref_pid=$!
@@ -23,7 +19,7 @@ ref=$(timeout 30 xdotool search --sync --onlyvisible --name '^Reference boxes$' 
 
 # The single-line text field of a program, as "text|caret".
 field() {
-  timeout 60 "$py" "$here/a11y-text.py" "$1" | "$py" -c '
+  accessible_texts "$1" | "$py" -c '
 import json, sys
 boxes = [b for b in json.load(sys.stdin) if b["editable"] and not b["multiLine"] and b["showing"]]
 print(boxes[0]["text"] + "|" + str(boxes[0]["caret"]) if boxes else "none")'

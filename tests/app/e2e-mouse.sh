@@ -10,19 +10,15 @@ set -u
 program=$1
 here=$(dirname "$0")
 fail() { echo "e2e-mouse: $*" >&2; exit 1; }
-py=/usr/bin/python3
-[ -x "$py" ] || py=python3
-"$py" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing"
 source "$here/e2e-common.sh"
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+use_accessibility
 start_program '^Quorravel' "$program"
 xdotool windowfocus --sync "$wid"
 sleep 0.5
 
 # "query|result|result selection" as a screen reader reads them.
 boxes() {
-  timeout 60 "$py" "$here/a11y-text.py" quorravel | "$py" -c '
+  accessible_texts quorravel | "$py" -c '
 import json, sys
 boxes = [b for b in json.load(sys.stdin) if b["editable"] and b["showing"]]
 query = next(b for b in boxes if not b["multiLine"])
