@@ -19,31 +19,24 @@ qsizetype OffSurrogate(QStringView text, qsizetype pos) {
   return pos;
 }
 
-QTextBoundaryFinder GraphemeFinder(QStringView text, qsizetype from, qsizetype to) {
-  return QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+// The grapheme boundary after (forward) or before pos, found in a window around it.
+qsizetype GraphemeStep(QStringView text, qsizetype pos, bool forward) {
+  const qsizetype from = OffSurrogate(text, std::max<qsizetype>(0, pos - kWindow));
+  const qsizetype to = OffSurrogate(text, std::min(text.size(), pos + kWindow));
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+  finder.setPosition(pos - from);
+  const qsizetype step = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+  if (step < 0) return forward ? to : from;
+  return from + step;
 }
 
 }  // namespace
 
 qsizetype NextGrapheme(QStringView text, qsizetype pos) {
-  if (pos >= text.size()) return text.size();
-  const qsizetype from = OffSurrogate(text, std::max<qsizetype>(0, pos - kWindow));
-  const qsizetype to = OffSurrogate(text, std::min(text.size(), pos + kWindow));
-  QTextBoundaryFinder finder = GraphemeFinder(text, from, to);
-  finder.setPosition(pos - from);
-  const qsizetype next = finder.toNextBoundary();
-  return next < 0 ? to : from + next;
+  return pos >= text.size() ? text.size() : GraphemeStep(text, pos, true);
 }
 
-qsizetype PrevGrapheme(QStringView text, qsizetype pos) {
-  if (pos <= 0) return 0;
-  const qsizetype from = OffSurrogate(text, std::max<qsizetype>(0, pos - kWindow));
-  const qsizetype to = OffSurrogate(text, std::min(text.size(), pos + kWindow));
-  QTextBoundaryFinder finder = GraphemeFinder(text, from, to);
-  finder.setPosition(pos - from);
-  const qsizetype prev = finder.toPreviousBoundary();
-  return prev < 0 ? from : from + prev;
-}
+qsizetype PrevGrapheme(QStringView text, qsizetype pos) { return pos <= 0 ? 0 : GraphemeStep(text, pos, false); }
 
 // Words follow the toolkit's text layout, whose cursor steps its line edit
 // and text boxes take: over a word and the spaces after it.
