@@ -5,11 +5,14 @@ packages, reproducibly (a fixed seed, sources sorted), and writes them as
 
   extract_sets.py messages [--locale-dir DIR] [--count N]   > messages.raw
   extract_sets.py prose HANDBOOK_ZH_CN_HTML_DIR [--count N] > prose.raw
+  extract_sets.py help GNOME_HELP_ZH_CN_DIR [--count N] > help.raw
 
 messages: the zh_CN translations (.mo) of the packages listed below, as
 installed under /usr/share/locale (or --locale-dir).
 prose: the paragraphs of the Debian Administrator's Handbook in zh-CN (the
 html/zh-CN folder of the debian-handbook package), cut into sentences.
+help: the paragraphs of GNOME's desktop help in zh_CN (the Mallard pages of
+gnome-user-docs, /usr/share/help/zh_CN/gnome-help), cut into sentences.
 See SOURCES.md for versions and licenses.
 """
 import argparse
@@ -97,8 +100,8 @@ class ParagraphText(html.parser.HTMLParser):
             self.current.append(data)
 
 
-def prose_candidates(html_dir):
-    for path in sorted(pathlib.Path(html_dir).glob("*.html")):
+def prose_candidates(folder, pattern):
+    for path in sorted(pathlib.Path(folder).glob(pattern)):
         parser = ParagraphText()
         parser.feed(path.read_text(encoding="utf-8"))
         texts = set()
@@ -114,8 +117,8 @@ def prose_candidates(html_dir):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("set", choices=["messages", "prose"])
-    parser.add_argument("source", nargs="?", help="prose: the handbook's html/zh-CN folder")
+    parser.add_argument("set", choices=["messages", "prose", "help"])
+    parser.add_argument("source", nargs="?", help="prose, help: the folder of pages")
     parser.add_argument("--locale-dir", default="/usr/share/locale/zh_CN/LC_MESSAGES")
     parser.add_argument("--count", type=int, default=150)
     args = parser.parse_args()
@@ -123,8 +126,8 @@ def main():
         candidates = list(message_candidates(args.locale_dir))
     else:
         if not args.source:
-            parser.error("prose needs the handbook's html/zh-CN folder")
-        candidates = list(prose_candidates(args.source))
+            parser.error(f"{args.set} needs the folder of its pages")
+        candidates = list(prose_candidates(args.source, "*.html" if args.set == "prose" else "*.page"))
     picked = sorted(random.Random(SEED).sample(range(len(candidates)), args.count))
     out = sys.stdout
     for number, index in enumerate(picked, 1):
