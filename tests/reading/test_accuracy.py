@@ -168,7 +168,7 @@ class CommittedSets(unittest.TestCase):
 
 class WholeRun(unittest.TestCase):
     def test_prints_figures_for_the_fixture(self):
-        done = subprocess.run([sys.executable, str(BENCH / "accuracy.py"), "--no-peers", "--misses",
+        done = subprocess.run([sys.executable, str(BENCH / "accuracy.py"), "--no-peers",
                                "--lookup", LOOKUP, str(FIXTURE)], capture_output=True, text=True, timeout=120)
         self.assertEqual(done.returncode, 0, done.stderr)
         out = done.stdout
