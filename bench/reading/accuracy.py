@@ -74,11 +74,13 @@ def load_set(path):
 # ---- readings --------------------------------------------------------------
 
 def normalize(reading):
-    """One spelling per reading: letters without tone, ü as v, tone digit
-    1-5 (5 neutral). Takes tone marks (zhōng), numbers (zhong1, lu:4) or none."""
+    """One spelling per reading: letters without tone, ü as v, ɑ as a, tone
+    digit 1-5 (5 neutral). Takes tone marks (zhōng), numbers (zhong1, lu:4)
+    or none."""
     if reading is None:
         return None
-    text = unicodedata.normalize("NFD", unicodedata.normalize("NFC", reading).strip().lower())
+    text = unicodedata.normalize("NFC", reading).strip().lower().replace("\u0251", "a")  # the table's ɑ
+    text = unicodedata.normalize("NFD", text)
     tone, letters = "5", []
     for ch in text:
         if ch in TONE_MARKS:

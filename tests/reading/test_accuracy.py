@@ -60,6 +60,7 @@ class Spellings(unittest.TestCase):
             ("lǜ", "lv4", "lu:4", "lü4", "lu\u0308\u0300"),  # ü four ways
             ("le", "le5"),  # neutral tone
             ("nǚ", "nv3"),
+            ("mɑ", "ma", "ma5"),  # the table writes some neutral tones with ɑ (U+0251)
         ]
         for group in same:
             with self.subTest(group[0]):
