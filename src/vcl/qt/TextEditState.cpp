@@ -324,7 +324,10 @@ void TextEditState::ExecContextMenu(QWidget* owner, const QPoint& globalPos, boo
       ->setEnabled(!readOnly && !QGuiApplication::clipboard()->text().isEmpty());
   menu.addAction(MenuText("Delete"), [this] { DeleteChar(true); })->setEnabled(!readOnly && selected);
   menu.addSeparator();
-  menu.addAction(MenuText("Select All", QKeySequence::SelectAll), [this] { SelectAll(); })
+  menu.addAction(MenuText("Select All", QKeySequence::SelectAll), [this] {
+        SelectAll();
+        OfferSelection();
+      })
       ->setEnabled(!text_.isEmpty() && !(SelectionStart() == 0 && SelectionEnd() == text_.size()));
   menu.setObjectName(QStringLiteral("EditMenu"));
   menu.exec(globalPos);
