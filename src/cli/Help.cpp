@@ -24,7 +24,7 @@ const std::string& HelpText() {
       "      html   a page with the text as ruby: each reading above its character;\n"
       "             a character with several readings is marked and shows them all\n"
       "    Every format but lines takes one item per character (one above U+FFFF\n"
-      "    too) and leaves out white space and control characters.\n"
+      "    too) and leaves out white space, control and format characters.\n"
       "  --by-character                    lines: one line per character, a character\n"
       "                                    above U+FFFF looked up whole\n"
       "  --unique                          each character once, in order of first occurrence\n"

@@ -30,7 +30,7 @@ void WordList::add(std::u16string_view chunk) {
   for (std::size_t i = 0; i < chunk.size();) {
     const TextCharacter c = CharacterAt(chunk, i);
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) continue;
+    if (ShowsNothing(c.codePoint)) continue;
     ++known(c).count;
   }
 }
@@ -52,7 +52,7 @@ void WordList::write(ItemWriter& writer, Report& report) {
       for (std::size_t i = 0; i < text_.size();) {
         const TextCharacter c = CharacterAt(text_, i);
         i += c.units.size();
-        if (!IsWhiteSpaceOrControl(c.codePoint)) items.push_back(itemOf(c));
+        if (!ShowsNothing(c.codePoint)) items.push_back(itemOf(c));
       }
     }
     SortItems(items, options_.sort);
@@ -67,7 +67,7 @@ void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& 
   for (std::size_t i = 0; i < chunk.size();) {
     const TextCharacter c = CharacterAt(chunk, i);
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
+    if (ShowsNothing(c.codePoint)) writer.between(c);
     else writeItem(writer, report, itemOf(c));
   }
 }

@@ -169,6 +169,38 @@ class Formats(unittest.TestCase):
                          [('中', 4, ['zhòng', 'zhōng'])])
 
 
+class Invisible(unittest.TestCase):
+    # A byte-order mark (a file saved by Notepad), zero-width space, non-joiner and joiner, word joiner, soft
+    # hyphen, Mongolian vowel separator, a variation selector: left out of word lists like white space.
+    FORMAT_CHARACTERS = ['\ufeff', '\u200b', '\u200c', '\u200d', '\u2060', '\u00ad', '\u180e', '\ufe0f']
+
+    def test_word_lists_leave_out_characters_that_show_nothing(self):
+        for c in self.FORMAT_CHARACTERS:
+            text = c + '中' + c + 'x' + c
+            with self.subTest(hex(ord(c))):
+                for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv), ('json', parse_json)):
+                    self.assertEqual([r[0] for r in parse(ok('--format=' + fmt, text))], ['中', 'x'])
+                self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=codepoint', text))],
+                                 ['x', '中'])
+                result = run('--format=csv', '--strict', '--report', c + '中')
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn('items: 1\nfound: 1\n', result.stderr.decode())
+                # The lines keep their empty line for each, and --strict finds nothing missing there either.
+                self.assertEqual(ok('--strict', c + '中'), '\n"中"\t4\t"zhòng,zhōng"\n')
+
+    def test_a_byte_order_mark_at_the_start_of_a_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'notepad.txt')
+            with open(path, 'wb') as f:
+                f.write('\ufeff中国\r\n'.encode())
+            for args in (['-f', path], []):
+                with open(path, 'rb') as f:
+                    result = subprocess.run([LOOKUP, '--format=tsv', '--strict', *args], stdin=f,
+                                            capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual([r[0] for r in parse_tsv(result.stdout.decode())], ['中', '国'])
+
+
 class Orders(unittest.TestCase):
     TEXT = '马骂妈吗麻么路驴旅律略绿x中，马'
 
@@ -286,7 +318,7 @@ class Checks(unittest.TestCase):
                          'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n  x U+0078\n  😀 U+1F600\n')
         result = run('--strict', '--report', '中 国')
         self.assertEqual(result.returncode, 0)  # white space is no missing character
-        self.assertIn('white space and control (empty lines): 1\n', result.stderr.decode())
+        self.assertIn('white space, control and format (empty lines): 1\n', result.stderr.decode())
         many = ''.join(chr(0x1F600 + i) for i in range(60))
         report = run('--format=tsv', '--report', many).stderr.decode()
         self.assertIn('not found: 60\n', report)
