@@ -47,8 +47,10 @@ class DelimitedWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     field(entry ? std::to_string(entry->strokes) : "", row);
     std::string readings;
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
+    if (entry) {
+      const auto& shown = readings_.of(*entry);
+      for (std::size_t i = 0; i < shown.size(); ++i) (readings += i ? "," : "") += *shown[i];
+    }
     field(readings, row);
   }
   void field(std::string_view text, std::string& out, bool separated = true) const {

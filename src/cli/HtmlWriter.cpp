@@ -81,8 +81,8 @@ class HtmlWriter : public ItemWriter {
     AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
     shown_.clear();
     if (item.result->entry)
-      for (const auto reading : item.result->entry->readings)
-        if (!reading.empty()) shown_.push_back(&readings_(reading));
+      for (const std::string* reading : readings_.of(*item.result->entry))
+        if (!reading->empty()) shown_.push_back(reading);
     if (shown_.empty()) {  // not found, or found without a reading
       AppendEscaped(character, piece);
       return;

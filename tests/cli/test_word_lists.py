@@ -13,6 +13,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 LOOKUP = FORMAT_UNITS = None
@@ -234,6 +235,29 @@ class ToneStyles(unittest.TestCase):
             with self.subTest(args):
                 self.assertEqual([r[2] for r in parse_tsv(ok('--format=tsv', *args, text))], readings)
                 self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', *args, text))], readings)
+
+
+class DistinctReadings(unittest.TestCase):
+    @staticmethod
+    def toneless(reading):
+        bare = ''.join(c for c in unicodedata.normalize('NFD', reading) if c not in '\u0304\u0301\u030c\u0300')
+        return unicodedata.normalize('NFC', bare).replace('ɑ', 'a').replace('ɡ', 'g')
+
+    def test_without_tones_each_reading_is_written_once(self):
+        self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', '--tone=none', '中啊'))],
+                         [['zhong'], ['a']])
+        self.assertEqual(parse_tsv(ok('--format=tsv', '--tone=none', '中')), [('中', 4, ['zhong'])])
+        ruby = parse_html(ok('--format=html', '--tone=none', '中卡')).rubies
+        self.assertEqual([(r['rt'], r['class']) for r in ruby], [('zhong', None), ('ka/qia', 'several')])
+
+    def test_toneless_readings_follow_the_marked_ones_in_order_of_first_appearance(self):
+        text = '啊' + ''.join(chr(c) for c in range(0x4E00, 0x5A00))  # 中 at U+4E2D
+        marked = json.loads(ok('--format=json', '--unique', text))
+        bare = json.loads(ok('--format=json', '--unique', '--tone=none', text))
+        self.assertEqual(len(marked), len(bare))
+        for m, b in zip(marked, bare):
+            expected = list(dict.fromkeys(self.toneless(r) for r in m['readings']))
+            self.assertEqual(b['readings'], expected, m['character'])
 
 
 class Characters(unittest.TestCase):
