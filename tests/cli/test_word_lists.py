@@ -47,7 +47,7 @@ def rows_of(table):
 
 
 def parse_tsv(out):
-    table = list(csv.reader(io.StringIO(out), delimiter='\t', quoting=csv.QUOTE_NONE))
+    table = list(csv.reader(io.StringIO(out, newline=''), delimiter='\t'))  # quoting as spreadsheets read it
     assert table[0][:3] == ['character', 'strokes', 'readings'], table[0]
     return rows_of(table)
 
@@ -113,6 +113,18 @@ class Formats(unittest.TestCase):
                 self.assertEqual(parse(ok('--format=' + fmt, TEXT)), self.expected())
                 # The same from standard input and from a file.
                 self.assertEqual(parse(ok('--format=' + fmt, stdin=TEXT.encode())), self.expected())
+
+    def test_hostile_items_read_back_with_the_usual_quoting(self):
+        items = ['"', '中', '\'', '"', '\\', '“', '=', ',', '"', '；', '#']
+        for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv)):
+            for args in ([], ['--unique', '--count'], ['--sort=codepoint']):
+                with self.subTest(fmt=fmt, args=args):
+                    rows = parse(ok('--format=' + fmt, *args, ''.join(items)))
+                    expected = list(dict.fromkeys(items)) if args else items
+                    if '--sort=codepoint' in args:
+                        expected = sorted(items)
+                    self.assertEqual([r[0] for r in rows], expected)
+                    self.assertIn(('中', 4, ['zhòng', 'zhōng']), rows)  # the rows after a quotation mark stay apart
 
     def test_json_objects_carry_code_points(self):
         items = json.loads(ok('--format=json', TEXT))
