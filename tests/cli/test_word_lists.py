@@ -295,6 +295,15 @@ class Files(unittest.TestCase):
         self.assertEqual(ok('-f', a, '--file', b, '--file=-', stdin='x'.encode()),
                          '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n"x"\n')
 
+    def test_a_path_joined_to_f_as_getopt_reads_it(self):
+        a = self.file('a.txt', '中'.encode())
+        self.assertEqual(ok('-f' + a), '"中"\t4\t"zhòng,zhōng"\n')
+        self.assertEqual(ok('--format=tsv', '-f' + a, '-f-', stdin='国'.encode()),
+                         ok('--format=tsv', '-f', a, '-f', '-', stdin='国'.encode()))
+        self.file('=b.txt', '国'.encode())  # -f=x names the file =x, as for getopt
+        self.assertEqual(subprocess.run([LOOKUP, '-f=b.txt'], cwd=self.dir.name, capture_output=True,
+                                        timeout=60).stdout.decode(), '"国"\t8\t"guó"\n')
+
     def test_a_missing_file_keeps_what_came_before(self):
         a, missing = self.file('a.txt', '中'.encode()), os.path.join(self.dir.name, 'missing.txt')
         result = run('-f', a, '-f', missing, '-f', a)
@@ -385,6 +394,15 @@ class Checks(unittest.TestCase):
             (['--sort'], ['--sort needs a value']),
             (['--unique=yes'], ['--unique takes no value']),
             (['--frobnicate'], ["unknown option '--frobnicate'"]),
+            (['--format=tsv', '--by-character'], ['--by-character', '--format=tsv']),
+            (['--by-character', '--format=csv'], ['--by-character', '--format=csv']),
+            (['--format=json', '--by-character'], ['--by-character', '--format=json']),
+            (['--format=html', '--by-character'], ['--by-character', '--format=html']),
+            (['--file='], ['--file needs a path']),
+            (['-f', ''], ['--file needs a path']),
+            (['--format=csv', '--format=json'], ['--format is given twice']),
+            (['--format', 'csv', '--sort=pinyin', '--sort', 'strokes'], ['--sort is given twice']),
+            (['--format=csv', '--tone=none', '--tone=none'], ['--tone is given twice']),
         ]
         for args, mentions in cases:
             with self.subTest(args):
@@ -407,5 +425,5 @@ class Checks(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    LOOKUP, FORMAT_UNITS = sys.argv[1], sys.argv[2]
+    LOOKUP, FORMAT_UNITS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     unittest.main(argv=sys.argv[:1], verbosity=2)
