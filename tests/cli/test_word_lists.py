@@ -10,6 +10,7 @@ import html.parser
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -249,6 +250,98 @@ class ToneStyles(unittest.TestCase):
                 self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', *args, text))], readings)
 
 
+# The syllables of Mandarin as the pinyin and zhuyin charts give them: each final with the initials that take it
+# and its spelling without one; the rare syllables the charts list (lo, den, fiao, rua...) included.
+INITIALS = dict(zip('b p m f d t n l g k h j q x zh ch sh r z c s'.split(), 'ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙ'))
+FINALS = [  # final, its zhuyin, the initials it follows, its spelling alone
+    ('a', 'ㄚ', 'b p m f d t n l g k h zh ch sh z c s', 'a'),
+    ('o', 'ㄛ', 'b p m f l', 'o'),
+    ('e', 'ㄜ', 'm d t n l g k h zh ch sh r z c s', 'e'),
+    ('ê', 'ㄝ', '', 'ê'),
+    ('ai', 'ㄞ', 'b p m d t n l g k h zh ch sh z c s', 'ai'),
+    ('ei', 'ㄟ', 'b p m f d t n l g k h zh sh z c s', 'ei'),
+    ('ao', 'ㄠ', 'b p m d t n l g k h zh ch sh r z c s', 'ao'),
+    ('ou', 'ㄡ', 'p m f d t n l g k h zh ch sh r z c s', 'ou'),
+    ('an', 'ㄢ', 'b p m f d t n l g k h zh ch sh r z c s', 'an'),
+    ('en', 'ㄣ', 'b p m f d n g k h zh ch sh r z c s', 'en'),
+    ('ang', 'ㄤ', 'b p m f d t n l g k h zh ch sh r z c s', 'ang'),
+    ('eng', 'ㄥ', 'b p m f d t n l g k h zh ch sh r z c s', 'eng'),
+    ('ong', 'ㄨㄥ', 'd t n l g k h zh ch r z c s', ''),
+    ('er', 'ㄦ', '', 'er'),
+    ('i', '', 'zh ch sh r z c s', ''),  # the empty rime: zhi ㄓ
+    ('i', 'ㄧ', 'b p m d t n l j q x', 'yi'),
+    ('ia', 'ㄧㄚ', 'd l j q x', 'ya'),
+    ('io', 'ㄧㄛ', '', 'yo'),
+    ('ie', 'ㄧㄝ', 'b p m d t n l j q x', 'ye'),
+    ('iao', 'ㄧㄠ', 'b p m f d t n l j q x', 'yao'),
+    ('iu', 'ㄧㄡ', 'm d n l j q x', 'you'),
+    ('ian', 'ㄧㄢ', 'b p m d t n l j q x', 'yan'),
+    ('in', 'ㄧㄣ', 'b p m n l j q x', 'yin'),
+    ('iang', 'ㄧㄤ', 'n l j q x', 'yang'),
+    ('ing', 'ㄧㄥ', 'b p m d t n l j q x', 'ying'),
+    ('iong', 'ㄩㄥ', 'j q x', 'yong'),
+    ('u', 'ㄨ', 'b p m f d t n l g k h zh ch sh r z c s', 'wu'),
+    ('ua', 'ㄨㄚ', 'g k h zh ch sh r', 'wa'),
+    ('uo', 'ㄨㄛ', 'd t n l g k h zh ch sh r z c s', 'wo'),
+    ('uai', 'ㄨㄞ', 'g k h zh ch sh', 'wai'),
+    ('ui', 'ㄨㄟ', 'd t g k h zh ch sh r z c s', 'wei'),
+    ('uan', 'ㄨㄢ', 'd t n l g k h zh ch sh r z c s', 'wan'),
+    ('un', 'ㄨㄣ', 'd t n l g k h zh ch sh r z c s', 'wen'),
+    ('uang', 'ㄨㄤ', 'g k h zh ch sh', 'wang'),
+    ('ueng', 'ㄨㄥ', '', 'weng'),
+    ('ong', 'ㄨㄥ', '', 'wong'),  # a spelling of weng that some sources use
+    ('ü', 'ㄩ', 'n l', 'yu'),
+    ('u', 'ㄩ', 'j q x', ''),
+    ('üe', 'ㄩㄝ', 'n l', 'yue'),
+    ('ue', 'ㄩㄝ', 'n l j q x', ''),
+    ('uan', 'ㄩㄢ', 'j q x', 'yuan'),
+    ('un', 'ㄩㄣ', 'j q x', 'yun'),
+]
+SYLLABLES = {'m': 'ㄇ', 'n': 'ㄋ', 'ng': 'ㄫ', 'hm': 'ㄏㄇ', 'hng': 'ㄏㄫ'}
+for final, zhuyin, initials, alone in FINALS:
+    SYLLABLES.update({initial + final: INITIALS[initial] + zhuyin for initial in initials.split()})
+    if alone:
+        SYLLABLES[alone] = zhuyin
+SYLLABLES.update({'fiao': 'ㄈㄧㄠ', 'tei': 'ㄊㄟ', 'cei': 'ㄘㄟ', 'den': 'ㄉㄣ', 'zhei': 'ㄓㄟ'})
+# Beyond the charts, four rare syllables of the table spelled by initial and final: 嚯 ho, 㖸 niā, 𰻞 biáng, 𨈖 dìn.
+SYLLABLES.update({'ho': 'ㄏㄛ', 'nia': 'ㄋㄧㄚ', 'biang': 'ㄅㄧㄤ', 'din': 'ㄉㄧㄣ'})
+TONE_MARKS = {'\u0304': 1, '\u0301': 2, '\u030c': 3, '\u0300': 4}
+ZHUYIN_TONES = {1: '{}', 2: '{}ˊ', 3: '{}ˇ', 4: '{}ˋ', 5: '˙{}'}
+
+
+def syllables_of(word):
+    """A word of the table as (letters, tone) syllables, split by the chart alone (the longest first, each
+    syllable after the first starting with a consonant, at most one tone mark in each); None if it cannot be."""
+    letters, tones = '', []
+    for c in unicodedata.normalize('NFD', word.replace('ɑ', 'a').replace('ɡ', 'g')):
+        if c in TONE_MARKS:
+            tones[-1] = TONE_MARKS[c]
+        elif c == '\u0308' or c == '\u0302':  # ü and ê keep their dots and hat
+            letters = letters[:-1] + unicodedata.normalize('NFC', letters[-1] + c)
+        else:
+            letters += c
+            tones.append(0)
+    if not letters:
+        return []
+    for length in range(min(6, len(letters)), 0, -1):
+        piece = letters[:length].lower()
+        marks = [t for t in tones[:length] if t]
+        if piece in SYLLABLES and len(marks) <= 1:
+            rest = syllables_of_letters(letters[length:], tones[length:])
+            if rest is not None:
+                return [(letters[:length], marks[0] if marks else 5)] + rest
+    return None
+
+
+def syllables_of_letters(letters, tones):
+    if not letters:
+        return []
+    if letters[0].lower() in 'aoe':
+        return None
+    marked = ''.join(l + ('', '\u0304', '\u0301', '\u030c', '\u0300')[t] for l, t in zip(letters, tones))
+    return syllables_of(marked)
+
+
 class DistinctReadings(unittest.TestCase):
     @staticmethod
     def toneless(reading):
@@ -270,6 +363,46 @@ class DistinctReadings(unittest.TestCase):
         for m, b in zip(marked, bare):
             expected = list(dict.fromkeys(self.toneless(r) for r in m['readings']))
             self.assertEqual(b['readings'], expected, m['character'])
+
+
+class EverySyllable(unittest.TestCase):
+    @staticmethod
+    def expected(reading):
+        """A reading in tone numbers and in zhuyin, by the chart; the words outside it."""
+        numbers, zhuyin, outside = [], [], []
+        for word in reading.split(' ') if reading else []:
+            syllables = syllables_of(word)
+            if syllables is None:  # no Mandarin: kept whole with its first tone, and as stored in zhuyin
+                outside.append(word)
+                marks = [TONE_MARKS[c] for c in unicodedata.normalize('NFD', word) if c in TONE_MARKS]
+                syllables = [(DistinctReadings.toneless(word), marks[0] if marks else 5)]
+                zhuyin.append(word)
+            else:
+                zhuyin.append(''.join(ZHUYIN_TONES[tone].format(SYLLABLES[letters.lower()])
+                                      for letters, tone in syllables))
+            numbers.append(''.join(letters + str(tone) for letters, tone in syllables))
+        return ' '.join(numbers), ' '.join(zhuyin), outside
+
+    def test_every_reading_of_both_tables_in_every_style(self):
+        # Every code point that has a line in either table (the main one has private-use keys too).
+        keys = ''.join(chr(c) for first, last in ((0x2E80, 0xA000), (0xE000, 0xFB00), (0x20000, 0x323B0))
+                       for c in range(first, last))
+        styles = {style: json.loads(ok('--format=json', '--unique', '--tone=' + style, stdin=keys.encode()))
+                  for style in ('marks', 'numbers', 'zhuyin')}
+        self.assertGreater(sum(i['found'] for i in styles['marks']), 90000)
+        outside = set()
+        for n, item in enumerate(styles['marks']):
+            numbers, zhuyin = [], []
+            for reading in item['readings']:
+                in_numbers, in_zhuyin, words = self.expected(reading)
+                numbers.append(in_numbers)
+                zhuyin.append(in_zhuyin)
+                outside.update(words)
+            if styles['numbers'][n]['readings'] != list(dict.fromkeys(numbers)) or \
+                    styles['zhuyin'][n]['readings'] != list(dict.fromkeys(zhuyin)):
+                self.fail(f"{item['character']} {item['readings']}: {styles['numbers'][n]['readings']} "
+                          f"{styles['zhuyin'][n]['readings']}, by the chart {numbers} {zhuyin}")
+        self.assertEqual(outside, {'x', 'kǐ', 'kī'})  # a letter, and a Japanese reading of 鶎 and 瓩
 
 
 class Characters(unittest.TestCase):
@@ -420,6 +553,7 @@ class Checks(unittest.TestCase):
                        '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
                        '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:'):
             self.assertIn(option, text)
+        self.assertIn('no syllable of\n', text)  # what zhuyin does with a reading it cannot write
         # Options given with a space before the value work as with '='.
         self.assertEqual(ok('--format', 'tsv', '--tone', 'numbers', '中'), ok('--format=tsv', '--tone=numbers', '中'))
 
