@@ -233,6 +233,17 @@ class Orders(unittest.TestCase):
         out = ok('--format=tsv', '--sort=strokes', '骂马中马')
         self.assertEqual(''.join(r[0] for r in parse_tsv(out)), '马马中骂')
 
+    def test_sort_without_unique_repeats_each_counted_row(self):
+        text = ''.join(chr(0x4E00 + (n * 7919) % 300) for n in range(3000)) + 'x，😀\ufeff𫖮' * 5
+        for sort in ('strokes', 'pinyin', 'codepoint'):
+            with self.subTest(sort):
+                counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--sort=' + sort, text),
+                                                      newline=''), delimiter='\t'))[1:]
+                every = list(csv.reader(io.StringIO(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()),
+                                                    newline=''), delimiter='\t'))[1:]
+                self.assertEqual(every, [row[:3] for row in counted for _ in range(int(row[3]))])
+                self.assertEqual(len(every), 3020)
+
 
 class ToneStyles(unittest.TestCase):
     def test_styles_reach_every_format(self):
@@ -481,7 +492,8 @@ class Memory(unittest.TestCase):
                 paths[name] = os.path.join(folder, name)
                 with open(paths[name], 'w', encoding='utf-8') as f:
                     f.write(piece * (characters // len(piece)))
-            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin']):
+            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin'],
+                         ['--format=tsv', '--sort=strokes'], ['--format=json', '--sort=codepoint']):
                 with self.subTest(args):
                     small, large = self.peak_kib(args, paths['small']), self.peak_kib(args, paths['large'])
                     self.assertLess(large, small + 3 * 1024, f'{small} KiB for 100,000, {large} KiB for 4,000,000')
