@@ -68,10 +68,10 @@ void Keys(QWidget* target, QWidget* painted) {
   TimeKey(target, painted, "Right", Qt::Key_Right, Qt::NoModifier);
   TimeKey(target, painted, "Down", Qt::Key_Down, Qt::NoModifier);
   TimeKey(target, painted, "Page Down", Qt::Key_PageDown, Qt::NoModifier);
-  TimeKey(target, painted, "Enter", Qt::Key_Return, Qt::NoModifier);
 }
 
-void Idle(const char* name, int seconds) {
+void Idle(QWidget* focused, int seconds) {
+  if (!focused->hasFocus()) std::printf("  (the box lacks the focus: no caret blinks)\n");
   const double before = CpuSeconds();
   QElapsedTimer timer;
   timer.start();
@@ -95,8 +95,10 @@ int main(int argc, char** argv) {
   vcl::TMemo memo(&form, {.Name = "Result", .Left = 4, .Top = 40, .Width = 400, .Height = 340},
                   {.ScrollBars = vcl::ssVertical});
   vcl::TComboBox box(&form, {.Name = "Query", .Left = 4, .Top = 4, .Width = 400, .Height = 24}, {});
-  vcl::qt::Widget(&form)->show();
-  QTest::qWait(100);
+  QWidget* window = vcl::qt::Widget(&form);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window)) std::printf("(the window did not become active: no caret blinks)\n");
 
   auto* view = vcl::qt::Widget<vcl::LinesView>(&memo);
   QElapsedTimer timer;
@@ -107,7 +109,8 @@ int main(int argc, char** argv) {
               static_cast<double>(timer.nsecsElapsed()) / 1e6);
   view->setFocus();
   Keys(view, view->viewport());
-  Idle("result box", idleSeconds);
+  Idle(view, idleSeconds);  // the caret in the long line
+  TimeKey(view, view->viewport(), "Enter", Qt::Key_Return, Qt::NoModifier);
 
   QComboBox* combo = vcl::qt::Widget<QComboBox>(&box);
   box.SetText(vcl::qt::FromQString(line));
@@ -120,6 +123,6 @@ int main(int argc, char** argv) {
   TimeKey(combo, field, "typing a character", Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   TimeKey(combo, field, "End", Qt::Key_End, Qt::NoModifier, {}, 3);
   TimeKey(combo, field, "Backspace", Qt::Key_Backspace, Qt::NoModifier);
-  Idle("query box", idleSeconds);
+  Idle(combo, idleSeconds);
   return 0;
 }
