@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <functional>
+
 using namespace vcl;
 
 namespace {
@@ -67,9 +69,11 @@ class TextBoxTest : public QObject {
   void dragPastTheEdgeScrolls();
   void clickFindsTheCaretAcrossPiecesOfALongLine();
   void typingInAVeryLongLineKeepsTheText();
+  void preeditIsUnderlined_data();
   void preeditIsUnderlined();
   void menuKeyOpensTheQueryBoxMenu();
   void accessibleText();
+  void screenReadersAreToldOfChanges();
 };
 
 void TextBoxTest::keysAsTheToolkitsBoxes_data() {
@@ -384,25 +388,32 @@ void TextBoxTest::typingInAVeryLongLineKeepsTheText() {
   QCOMPARE(view->LineCount(), 1);
 }
 
+void TextBoxTest::preeditIsUnderlined_data() {
+  QTest::addColumn<bool>("query");
+  QTest::newRow("result box") << false;
+  QTest::newRow("query box") << true;
+}
+
 void TextBoxTest::preeditIsUnderlined() {
+  QFETCH(bool, query);
   Boxes boxes(280, 60);
   QVERIFY(ShowActive(&boxes.form));
-  auto* view = boxes.View();
-  view->clearFocus();  // no caret in either picture
+  QWidget* target = query ? static_cast<QWidget*>(Widget(&boxes.box)) : boxes.View();
+  QWidget* drawn = query ? static_cast<QWidget*>(boxes.Field()) : boxes.View()->viewport();
+  boxes.View()->clearFocus();  // no caret in either picture
   // The same letters, once pending (without a look named) and once committed.
   QInputMethodEvent pending(QStringLiteral("zhong"), {});
-  QApplication::sendEvent(view, &pending);
-  const QImage underlined = view->viewport()->grab().toImage();
+  QApplication::sendEvent(target, &pending);
+  const QImage underlined = drawn->grab().toImage();
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("zhong"));
-  QApplication::sendEvent(view, &commit);
-  view->clearFocus();
-  const QImage plain = view->viewport()->grab().toImage();
-  QCOMPARE(view->toPlainText(), QStringLiteral("zhong"));
+  QApplication::sendEvent(target, &commit);
+  const QImage plain = drawn->grab().toImage();
+  QCOMPARE(query ? Q(boxes.box.Text()) : boxes.View()->toPlainText(), QStringLiteral("zhong"));
   // They differ only below the letters' baseline: the underline.
-  const int baseline = view->fontMetrics().ascent();
+  const QFontMetrics metrics(drawn->font());
+  const int baseline = (query ? (drawn->height() - metrics.height()) / 2 : 0) + metrics.ascent();
   int differing = 0;
-
   for (int y = 0; y < plain.height(); ++y) {
     for (int x = 0; x < plain.width(); ++x) {
       if (underlined.pixel(x, y) == plain.pixel(x, y)) continue;
@@ -410,7 +421,7 @@ void TextBoxTest::preeditIsUnderlined() {
       QVERIFY2(y >= baseline - 1, qPrintable(QStringLiteral("differs at %1,%2").arg(x).arg(y)));
     }
   }
-  QVERIFY(differing > view->fontMetrics().horizontalAdvance(QStringLiteral("zhong")) / 2);
+  QVERIFY(differing > metrics.horizontalAdvance(QStringLiteral("zhong")) / 2);
 }
 
 void TextBoxTest::menuKeyOpensTheQueryBoxMenu() {
@@ -472,6 +483,51 @@ void TextBoxTest::accessibleText() {
   QCOMPARE(field->textInterface()->cursorPosition(), 2);
   QCOMPARE(combo->indexOfChild(field), 0);
   QCOMPARE(field->parent()->object(), Widget(&boxes.box));
+}
+
+namespace {
+
+// What the boxes tell screen readers, as (event type, object) pairs.
+QList<std::pair<QAccessible::Event, QObject*>> toldEvents;
+
+void RecordEvent(QAccessibleEvent* event) { toldEvents.append({event->type(), event->object()}); }
+
+}  // namespace
+
+void TextBoxTest::screenReadersAreToldOfChanges() {
+  // Only where a screen reader could listen (the accessibility bus is on).
+  QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
+  if (!QAccessible::isActive()) QSKIP("no accessibility bus: run on a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+  Boxes boxes;
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
+  view->setFocus();
+  boxes.box.SetText(u"中");
+  const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(RecordEvent);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    QAccessible::Event want;
+  };
+  const Step steps[] = {
+      {"typing", [&] { QTest::keyClicks(view, QStringLiteral("ab")); }, QAccessible::TextInserted},
+      {"Left", [&] { QTest::keyClick(view, Qt::Key_Left); }, QAccessible::TextCaretMoved},
+      {"Shift+Home", [&] { QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier); }, QAccessible::TextSelectionChanged},
+      {"Delete", [&] { QTest::keyClick(view, Qt::Key_Delete); }, QAccessible::TextRemoved},
+      {"undo", [&] { QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); }, QAccessible::TextInserted},
+      {"typing over a selection", [&] {
+         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClick(view, Qt::Key_X);
+       }, QAccessible::TextUpdated},
+      {"the query box's text", [&] { boxes.box.SetText(u"国"); }, QAccessible::TextUpdated},
+  };
+  for (const Step& step : steps) {
+    toldEvents.clear();
+    step.act();
+    QObject* owner = QString(step.what).contains(QStringLiteral("query")) ? static_cast<QObject*>(boxes.Field()) : view;
+    QVERIFY2(toldEvents.contains(std::pair(step.want, owner)), step.what);
+  }
+  QAccessible::installUpdateHandler(previous);
 }
 
 QTEST_MAIN(TextBoxTest)
