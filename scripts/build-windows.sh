@@ -15,8 +15,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORRAVEL_SCINTILLA_DIR="$build/scintilla/scintilla" -DQUORRAVEL_BUILD_BENCH=OFF "$@"
 cmake --build "$build" --parallel
 
-# The portable package, for the people who unpack it: both programs
-# stripped, a short guide in Chinese and English, the licenses. It is named
+# The portable package, for the people who unpack it: both programs (linked
+# stripped), a short guide in Chinese and English, the licenses. It is named
 # with the version text, as the Debian package is.
 version=$(sed -n 's/.*kVersionText = "\([^"]*\)".*/\1/p' "$root/src/core/Version.h")
 name="quorravel-$version-windows-x86_64"
@@ -24,7 +24,7 @@ stage="$build/package/$name"
 rm -rf "$build/package" "$build"/quorravel-*-windows-x86_64.zip
 mkdir -p "$stage"
 for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
-  if [ -f "$build/$exe" ]; then x86_64-w64-mingw32-strip -o "$stage/$(basename "$exe")" "$build/$exe"; fi
+  if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
 done
 # Text files with CR LF line ends, for any Windows editor; the guide with a
 # byte order mark, so that every Notepad reads it as UTF-8.
