@@ -206,7 +206,7 @@ fi
 
 # 9. Without a browser (no handler for http), the window says so in a
 # message window of its own: the Chinese text, the address selected in a
-# read-only field, copied by Ctrl+C; Esc closes it and the window stays.
+# read-only field, copied by Ctrl+C; Enter closes it and the window stays.
 wine reg export 'HKCR\http' "$work/http.reg" /y >/dev/null 2>&1
 wine reg delete 'HKCR\http' /f >/dev/null 2>&1
 if start; then
@@ -225,11 +225,11 @@ $controls"
     got=$(timeout 10 xclip -o -selection clipboard)
     [ "$got" = "http://hanzi.example/?qq=Brelvantis1.0.20131129" ] && ok "Ctrl+C copies the address at once" ||
       fail "Ctrl+C in the message copied: $got"
-    keys Escape
+    keys Return
     sleep 1
     # Read from Windows' side: Wine may unmap the X window only at the next event.
     shown=$(wine "$probe" 'Quorravel' 2>/dev/null | tr -d '\r' | awk -F'\t' '$1 == "window" && $3 == 1')
-    [ -z "$shown" ] && ok "Esc closes the message" || fail "the message stays after Esc:
+    [ -z "$shown" ] && ok "Enter closes the message" || fail "the message stays after Enter:
 $shown"
     status_after 10
     [ "$status" = running ] && ok "the window stays open after the message" || fail "the window ended: $status"
