@@ -206,16 +206,20 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETWRAPMODE, options.WordWrap && !horizontal ? SC_WRAP_WORD : SC_WRAP_NONE);
 }
 
-// The clipboard's text, or nothing.
-std::u16string ClipboardText(::HWND owner) {
+// The clipboard's text if it has a line break; else nothing (a long text
+// without one is left where it is, not copied).
+std::u16string ClipboardTextWithBreaks(::HWND owner) {
   std::u16string text;
   if (!::OpenClipboard(owner)) return text;
   if (::HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
     if (const auto* units = static_cast<const char16_t*>(::GlobalLock(data))) {
       const std::size_t limit = ::GlobalSize(data) / sizeof(char16_t);
       std::size_t length = 0;
-      while (length < limit && units[length] != u'\0') ++length;
-      text.assign(units, length);
+      bool breaks = false;
+      for (; length < limit && units[length] != u'\0'; ++length) {
+        breaks = breaks || units[length] == u'\r' || units[length] == u'\n';
+      }
+      if (breaks) text.assign(units, length);
       ::GlobalUnlock(data);
     }
   }
@@ -227,8 +231,8 @@ std::u16string ClipboardText(::HWND owner) {
 // a text with breaks replaces the selection whole, its breaks kept as code
 // units. Returns false for a text without breaks: the system pastes it.
 bool PasteWhole(::HWND edit) {
-  const std::u16string pasted = ClipboardText(edit);
-  if (pasted.find_first_of(u"\r\n") == std::u16string::npos) return false;
+  const std::u16string pasted = ClipboardTextWithBreaks(edit);
+  if (pasted.empty()) return false;
   DWORD from = 0, to = 0;
   ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
   std::u16string text = win32::WindowText(edit).u16();
