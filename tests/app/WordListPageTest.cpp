@@ -130,6 +130,8 @@ class WordListPageTest : public QObject {
   void optionsMatchTheCli_data();
   void optionsMatchTheCli();
   void altCCopiesTheTsv();
+  void acceleratorsOnlyOnTheShownPage_data();
+  void acceleratorsOnlyOnTheShownPage();
   void summaryCountsAsTheReport();
   void saveEachType_data();
   void saveEachType();
@@ -209,6 +211,31 @@ void WordListPageTest::altCCopiesTheTsv() {
   QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_C, Qt::AltModifier);
   QTRY_COMPARE(QGuiApplication::clipboard()->text().toUtf8(),
                Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson));
+}
+
+// The form's own rule, which the Win32 backend uses for Alt with a character.
+void WordListPageTest::acceleratorsOnlyOnTheShownPage_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QChar>("key");
+  QTest::addColumn<bool>("copies");
+  QTest::newRow("c on the 生字表 page") << 1 << QChar(u'c') << true;
+  QTest::newRow("C on the 生字表 page") << 1 << QChar(u'C') << true;
+  QTest::newRow("x: no button marks it") << 1 << QChar(u'x') << false;
+  QTest::newRow("c on the query page") << 0 << QChar(u'c') << false;
+  QTest::newRow("c on the About page") << 2 << QChar(u'c') << false;
+}
+
+void WordListPageTest::acceleratorsOnlyOnTheShownPage() {
+  QFETCH(int, page);
+  QFETCH(QChar, key);
+  QFETCH(bool, copies);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(u"中国");
+  form.PageControl1->SetActivePage(form.PageControl1->Pages(page));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QCOMPARE(form.AcceleratorKey(key.unicode()), copies);
+  QCOMPARE(QGuiApplication::clipboard()->text() != QStringLiteral("before"), copies);
 }
 
 void WordListPageTest::summaryCountsAsTheReport() {

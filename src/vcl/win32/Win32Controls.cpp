@@ -187,8 +187,32 @@ LRESULT ChildColors(UINT message, ::HDC dc, ::HWND child) {
   return reinterpret_cast<LRESULT>(win32::SkinBrush(face, systemFace));
 }
 
+// The control that sent a WM_COMMAND or WM_NOTIFY, if it handles its own.
+TControl* SenderOf(UINT message, LPARAM lParam) {
+  if (lParam == 0) return nullptr;
+  const ::HWND from = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom
+                                           : reinterpret_cast<::HWND>(lParam);
+  TControl* control = win32::ControlOf(from);
+  return control && control->Native() && control->Native()->parentMessage ? control : nullptr;
+}
+
 LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_COMMAND || message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (TControl* sender = SenderOf(message, lParam); sender && sender->Native()->parentMessage(message, wParam, lParam, result)) {
+      return result;
+    }
+  }
   switch (message) {
+    case WM_SYSCOMMAND:
+      // Alt with a character: the button whose caption marks it.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam > u' ') {
+        if (auto* form = dynamic_cast<TForm*>(win32::ControlOf(hwnd)); form && form->Native()->hwnd == hwnd &&
+                                                                          form->AcceleratorKey(static_cast<char16_t>(lParam))) {
+          return 0;
+        }
+      }
+      break;
     case WM_COMMAND:
       if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
         if (auto* button = dynamic_cast<TButton*>(win32::ControlOf(reinterpret_cast<::HWND>(lParam)))) {
@@ -263,7 +287,7 @@ void TControl::NativeBoundsChanged() {
   }
   int height = Height();
   // A drop-down combo box's window holds its list too.
-  if (dynamic_cast<TComboBox*>(this)) height += 8 * 20;
+  if (dynamic_cast<TComboBox*>(this) || dynamic_cast<TDropDownList*>(this)) height += 8 * 20;
   ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), win32::Scale(Width()), win32::Scale(height), TRUE);
 }
 
