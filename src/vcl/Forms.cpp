@@ -64,17 +64,20 @@ char16_t MarkedCharacter(std::u16string_view caption) {
 
 }  // namespace
 
-bool TForm::AcceleratorKey(char16_t key) {
-  if (key == 0) return false;
+TButton* TForm::AcceleratorButton(char16_t key) const {
+  if (key == 0) return nullptr;
   for (TWinControl* control : TabWalk()) {
     auto* button = dynamic_cast<TButton*>(control);
     if (!button || !button->Showing() || !button->Enabled()) continue;
-    if (FoldCase(MarkedCharacter(button->Caption().View())) == FoldCase(key)) {
-      button->Click();
-      return true;
-    }
+    if (FoldCase(MarkedCharacter(button->Caption().View())) == FoldCase(key)) return button;
   }
-  return false;
+  return nullptr;
+}
+
+bool TForm::AcceleratorKey(char16_t key) {
+  TButton* button = AcceleratorButton(key);
+  if (button) button->Click();
+  return button != nullptr;
 }
 
 TButton* TForm::VisibleDefaultButton() const {

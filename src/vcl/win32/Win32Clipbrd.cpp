@@ -9,10 +9,18 @@ namespace vcl {
 
 namespace {
 
+// The clipboard's owner: data set while no window owns the clipboard is lost,
+// so a hidden message-only window of ours owns it.
+::HWND Owner() {
+  static ::HWND owner = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                          win32::Instance(), nullptr);
+  return owner;
+}
+
 // Another program may hold the clipboard for a moment.
 bool OpenTheClipboard() {
   for (int attempt = 0; attempt < 10; ++attempt) {
-    if (::OpenClipboard(nullptr)) return true;
+    if (::OpenClipboard(Owner())) return true;
     ::Sleep(20);
   }
   return false;

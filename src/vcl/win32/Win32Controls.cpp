@@ -39,6 +39,37 @@ LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
+namespace {
+
+// Posted to the form by an accelerator key: click the button in lParam.
+constexpr UINT kAcceleratorClick = WM_APP + 0x3E0;
+
+// Finds the button that key names in the form of hwnd's control, and posts
+// its click; false when there is none.
+bool ClickAccelerator(::HWND hwnd, char16_t key) {
+  TControl* control = win32::ControlOf(hwnd);
+  TForm* form = control ? control->Form() : nullptr;
+  TButton* button = form ? form->AcceleratorButton(key) : nullptr;
+  if (!button) return false;
+  ::PostMessageW(win32::Hwnd(form), kAcceleratorClick, 0, reinterpret_cast<LPARAM>(button));
+  return true;
+}
+
+// Alt with a character, as the message loop takes it from the queue (before
+// the system makes it the window menu's key): the button whose caption
+// marks the character is clicked instead.
+LRESULT CALLBACK AcceleratorHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE) {
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    if (msg->message == WM_SYSCHAR && msg->wParam > ' ' && ClickAccelerator(msg->hwnd, static_cast<char16_t>(msg->wParam))) {
+      msg->message = WM_NULL;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
 namespace win32 {
 
 ::HINSTANCE Instance() { return ::GetModuleHandleW(nullptr); }
@@ -87,7 +118,12 @@ const wchar_t* PanelClass() {
   return L"QuorravelPanel";
 }
 
-void RouteChildMessages(::HWND hwnd) { ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0); }
+void RouteChildMessages(::HWND hwnd) {
+  // Once per thread: Alt with a character reaches the form's buttons.
+  static const ::HHOOK accelerators = ::SetWindowsHookExW(WH_GETMESSAGE, AcceleratorHook, nullptr, ::GetCurrentThreadId());
+  (void)accelerators;
+  ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0);
+}
 
 ::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass,
                      const String& text, DWORD style, DWORD exStyle) {
@@ -204,15 +240,9 @@ LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
   }
   switch (message) {
-    case WM_SYSCOMMAND:
-      // Alt with a character: the button whose caption marks it.
-      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam > u' ') {
-        if (auto* form = dynamic_cast<TForm*>(win32::ControlOf(hwnd)); form && form->Native()->hwnd == hwnd &&
-                                                                          form->AcceleratorKey(static_cast<char16_t>(lParam))) {
-          return 0;
-        }
-      }
-      break;
+    case kAcceleratorClick:
+      reinterpret_cast<TButton*>(lParam)->Click();
+      return 0;
     case WM_COMMAND:
       if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
         if (auto* button = dynamic_cast<TButton*>(win32::ControlOf(reinterpret_cast<::HWND>(lParam)))) {
