@@ -50,7 +50,7 @@ constexpr SaveType kSaveTypes[] = {{quorravel::cli::Format::Csv, true, u"csv"},
                                    {quorravel::cli::Format::Tsv, false, u"tsv"},
                                    {quorravel::cli::Format::Json, false, u"json"},
                                    {quorravel::cli::Format::Html, false, u"html"}};
-const String kSaveFilter = u"CSV（Excel）|*.csv|TSV|*.tsv|JSON|*.json|注音网页|*.html;*.htm";
+const String kSaveFilter = u"CSV (Excel)|*.csv|TSV|*.tsv|JSON|*.json|注音网页|*.html;*.htm";
 
 // The type a file name asks for by its extension, else the one chosen in
 // the dialog (from 1).

@@ -47,8 +47,11 @@ constexpr UINT kAcceleratorClick = WM_APP + 0x3E0;
 // Finds the button that key names in the form of hwnd's control, and posts
 // its click; false when there is none.
 bool ClickAccelerator(::HWND hwnd, char16_t key) {
-  TControl* control = win32::ControlOf(hwnd);
-  TForm* form = control ? control->Form() : nullptr;
+  // Only keys in the form itself, while no dialog over it has disabled it
+  // (GetParent would lead from a dialog to its owner).
+  TControl* control = win32::ControlOf(::GetAncestor(hwnd, GA_ROOT));
+  TForm* form = dynamic_cast<TForm*>(control);
+  if (!form || !::IsWindowEnabled(win32::Hwnd(form))) return false;
   TButton* button = form ? form->AcceleratorButton(key) : nullptr;
   if (!button) return false;
   ::PostMessageW(win32::Hwnd(form), kAcceleratorClick, 0, reinterpret_cast<LPARAM>(button));

@@ -26,7 +26,10 @@ bool TSaveDialog::Execute(HWND ParentWnd) {
   ofn.lpstrTitle = Title.IsEmpty() ? nullptr : win32::Wide(Title);
   // Set, the extension of the chosen type goes to a name given without one.
   ofn.lpstrDefExt = win32::Wide(DefaultExt);
-  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+  // The program writes the file and says itself when that fails; the dialog
+  // makes no trial file of its own.
+  ofn.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
+              OFN_NOTESTFILECREATE;
   if (!::GetSaveFileNameW(&ofn)) return false;
   FileName = String(std::u16string(file.c_str()));
   FilterIndex = static_cast<int>(ofn.nFilterIndex);
