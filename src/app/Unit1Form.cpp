@@ -122,7 +122,7 @@ void TForm1::CreateWordListTab() {
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
                                              .Height = 298, .TabOrder = 3, .Font = kResultFont},
-                                 {{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 140}, {u"次数", 50}});
+                                 {{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}});
   ListView_Words->OnData = [this](int item, int column) {
     using Table = quorravel::app::WordListTable;
     if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount()) return String();

@@ -5,10 +5,13 @@
 # quorravel-lookup --format=tsv --unique --count --sort=strokes writes for the
 # lesson. Then Alt+S, a file name typed into the save dialog and Enter: the
 # file holds quorravel-lookup's tsv too.
-#   e2e-word-list.sh PROGRAM LOOKUP      (run under xvfb-run)
+# With SCREENSHOT-PREFIX, PREFIX-96.png and PREFIX-144.png show the page at
+# 96 dpi and at 144 dpi (a scale of 1.5).
+#   e2e-word-list.sh PROGRAM LOOKUP [SCREENSHOT-PREFIX]      (run under xvfb-run)
 set -u
 program=$1
 lookup=$2
+screenshot=${3:-}
 fail() { echo "e2e-word-list: $*" >&2; exit 1; }
 source "$(dirname "$0")/e2e-common.sh"
 work=$(mktemp -d)
@@ -53,4 +56,24 @@ xdotool key Return
 for _ in $(seq 50); do [ -f "$work/saved.tsv" ] && break; sleep 0.1; done
 cmp -s "$work/saved.tsv" "$work/want.tsv" || fail "the saved file differs from quorravel-lookup's tsv"
 ls -A "$work" | grep -q '^\.quorravel-' && fail "a temporary file was left"
+
+if [ -n "$screenshot" ]; then
+  # The page with the defaults, at each scale, in a window of its own.
+  for dpi in 96 144; do
+    kill $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    sleep 1  # the X server may reset once its last client has gone
+    scale=1
+    [ "$dpi" = 144 ] && scale=1.5
+    QT_SCALE_FACTOR=$scale start_program '^Quorravel' "$program"
+    xdotool windowfocus --sync "$wid"
+    sleep 0.5
+    xclip -selection clipboard -i < "$work/lesson.txt"
+    xdotool key Tab Tab Tab Tab ctrl+a ctrl+v
+    sleep 0.3
+    xdotool key shift+Tab shift+Tab Right
+    sleep 0.8
+    import -window "$wid" "$screenshot-$dpi.png"
+  done
+fi
 echo "e2e-word-list: ok"

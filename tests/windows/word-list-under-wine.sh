@@ -75,7 +75,7 @@ $(head -3 <<<"$want")"
   check() {  # what, keys, options...
     local what=$1 moves=$2
     shift 2
-    keys $moves
+    for move in $moves; do keys "$move"; done  # one at a time: each may relist the text
     printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
     keys alt+c
     want=$(list_of "$@")
