@@ -2,10 +2,12 @@
 // stroke count, its readings joined by commas (both empty when the table does
 // not know it), and with --count how often it occurs.
 //
-// tsv needs no quoting: an item is never white space or a control character,
-// and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
-// field that holds a quotation mark, a comma or a line break is quoted with
-// its quotation marks doubled.
+// csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
+// mark, a comma or a line break is quoted with its quotation marks doubled.
+// tsv quotes only a field that holds a quotation mark, the same way: an item
+// is never white space or a control character and no reading holds a TAB, but
+// the usual TSV readers (spreadsheets, Python's csv) take a field that starts
+// with a quotation mark as quoted.
 #include "ItemWriter.h"
 
 #include "Utf.h"
@@ -47,13 +49,15 @@ class DelimitedWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     field(entry ? std::to_string(entry->strokes) : "", row);
     std::string readings;
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
+    if (entry) {
+      const auto& shown = readings_.of(*entry);
+      for (std::size_t i = 0; i < shown.size(); ++i) (readings += i ? "," : "") += *shown[i];
+    }
     field(readings, row);
   }
   void field(std::string_view text, std::string& out, bool separated = true) const {
     if (separated) out += csv_ ? ',' : '\t';
-    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) {
+    if (text.find_first_of(csv_ ? "\",\r\n" : "\"") == std::string_view::npos) {
       out += text;
       return;
     }

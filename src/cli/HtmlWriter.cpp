@@ -5,7 +5,9 @@
 // table does not know, punctuation, white space) passes through, escaped;
 // line breaks and spaces stay as they are (white-space: pre-wrap), other
 // control characters are dropped, a lone surrogate becomes U+FFFD. The style
-// sheet has a print section: black on white, no marks that need colour.
+// sheet has a print section: black on white, no marks that need colour. Each
+// annotation has some room on either side, so that neighbouring readings
+// wider than their characters never run together.
 #include "ItemWriter.h"
 
 #include "Utf.h"
@@ -27,7 +29,7 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 body { margin: 2em auto; max-width: 42em; padding: 0 1em; font-size: 1.6em; line-height: 2.4; }
 .text { white-space: pre-wrap; }
 ruby { ruby-position: over; ruby-align: center; }
-rt { font-size: 0.45em; color: #333; }
+rt { font-size: 0.45em; color: #333; padding: 0 0.25em; }
 ruby.several rt { color: #9a3412; }
 ruby.several { background: #fff1e6; border-radius: 0.15em; }
 @page { margin: 2cm; }
@@ -81,8 +83,8 @@ class HtmlWriter : public ItemWriter {
     AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
     shown_.clear();
     if (item.result->entry)
-      for (const auto reading : item.result->entry->readings)
-        if (!reading.empty()) shown_.push_back(&readings_(reading));
+      for (const std::string* reading : readings_.of(*item.result->entry))
+        if (!reading->empty()) shown_.push_back(reading);
     if (shown_.empty()) {  // not found, or found without a reading
       AppendEscaped(character, piece);
       return;

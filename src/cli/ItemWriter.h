@@ -44,11 +44,15 @@ class ReadingText {
  public:
   ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
   const std::string& operator()(std::u16string_view reading);
+  // All readings of an entry, each text once, in order of first appearance:
+  // without tones, zhòng and zhōng are both zhong. Valid until the next call.
+  const std::vector<const std::string*>& of(const CharEntry& entry);
 
  private:
   ToneStyle style_;
   bool ascii_;
   std::unordered_map<const char16_t*, std::string> cache_;
+  std::vector<const std::string*> distinct_;
 };
 
 // What a writer made of each character, kept under the item's id: a long text

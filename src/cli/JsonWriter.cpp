@@ -72,9 +72,9 @@ class JsonWriter : public ItemWriter {
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
     if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
-        if (i) object += ',';
-        AppendJsonString(readings_(entry->readings[i]), object);
+      for (const std::string* reading : readings_.of(*entry)) {
+        if (object.back() != '[') object += ',';
+        AppendJsonString(*reading, object);
       }
     object += entry ? "],\"found\":true" : "],\"found\":false";
   }

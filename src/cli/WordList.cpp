@@ -23,14 +23,14 @@ Item WordList::itemOf(const TextCharacter& c) {
 }
 
 void WordList::add(std::u16string_view chunk) {
-  if (!options_.unique) {
+  if (!options_.unique && options_.sort == SortOrder::Text) {
     text_ += chunk;
     return;
   }
   for (std::size_t i = 0; i < chunk.size();) {
     const TextCharacter c = CharacterAt(chunk, i);
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) continue;
+    if (ShowsNothing(c.codePoint)) continue;
     ++known(c).count;
   }
 }
@@ -45,18 +45,19 @@ void WordList::write(ItemWriter& writer, Report& report) {
   writer.begin();
   if (options_.unique || options_.sort != SortOrder::Text) {
     std::vector<Item> items;
-    if (options_.unique) {
-      items.reserve(known_.size());  // in order of first occurrence
-      for (const Known& k : known_) items.push_back({CharacterAt(k.units, 0), &k.result, k.count, k.id});
-    } else {
-      for (std::size_t i = 0; i < text_.size();) {
-        const TextCharacter c = CharacterAt(text_, i);
-        i += c.units.size();
-        if (!IsWhiteSpaceOrControl(c.codePoint)) items.push_back(itemOf(c));
-      }
-    }
+    items.reserve(known_.size());  // in order of first occurrence
+    for (const Known& k : known_) items.push_back({CharacterAt(k.units, 0), &k.result, k.count, k.id});
     SortItems(items, options_.sort);
-    for (const Item& item : items) writeItem(writer, report, item);
+    for (Item& item : items) {
+      if (options_.unique) {
+        writeItem(writer, report, item);
+        continue;
+      }
+      // Sorted, every occurrence of a character stands together.
+      const std::uint64_t occurrences = item.count;
+      item.count = 1;
+      for (std::uint64_t n = 0; n < occurrences; ++n) writeItem(writer, report, item);
+    }
   } else {
     writeText(text_, writer, report);
   }
@@ -67,7 +68,7 @@ void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& 
   for (std::size_t i = 0; i < chunk.size();) {
     const TextCharacter c = CharacterAt(chunk, i);
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
+    if (ShowsNothing(c.codePoint)) writer.between(c);
     else writeItem(writer, report, itemOf(c));
   }
 }
