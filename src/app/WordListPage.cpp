@@ -39,7 +39,8 @@ WordListTable::WordListTable(std::u16string text, const WordListChoices& choices
       choices_(choices),
       options_(OptionsFor(choices, cli::Format::Tsv)),
       lookup_(lookup),
-      list_(options_, lookup) {
+      list_(options_, lookup),
+      readings_(choices.tone, false) {
   report_.countCharacters(text_);
   list_.add(text_);
   ItemCollector collector(items_);
@@ -55,18 +56,16 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
     case kStrokes:
       return entry ? Number(entry->strokes) : std::u16string();
     case kReading:
-      // The first reading is the usual one.
-      return entry && !entry->readings.empty() ? FormatReading(entry->readings.front(), choices_.tone)
-                                               : std::u16string();
     case kReadings: {
-      std::u16string all;
-      if (entry) {
-        for (std::size_t i = 0; i < entry->readings.size(); ++i) {
-          if (i) all += u',';
-          all += FormatReading(entry->readings[i], choices_.tone);
-        }
-      }
-      return all;
+      // As the writers spell them: each text once (without tones, zhòng
+      // and zhōng are both zhong), the first the usual one.
+      if (!entry) return {};
+      const auto& readings = readings_.of(*entry);
+      if (readings.empty()) return {};
+      if (column == kReading) return FromUtf8(*readings.front());
+      std::string all;
+      for (std::size_t i = 0; i < readings.size(); ++i) (all += i ? "," : "") += *readings[i];
+      return FromUtf8(all);
     }
     case kCount:
       return choices_.unique ? Number(item.count) : std::u16string();

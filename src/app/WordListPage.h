@@ -66,6 +66,7 @@ class WordListTable {
   mutable cli::WordList list_;
   cli::Report report_;
   std::vector<cli::Item> items_;  // point into list_
+  mutable cli::ReadingText readings_;  // in the writers' own spelling
 };
 
 // The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".

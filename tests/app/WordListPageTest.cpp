@@ -304,7 +304,7 @@ void WordListPageTest::saveEachType() {
 
 void WordListPageTest::failedSaveLeavesNothing_data() {
   QTest::addColumn<QString>("folder");  // empty: a new read-only folder
-  QTest::newRow("a read-only folder") << "";
+  QTest::newRow("a read-only folder (for root, an immutable one)") << "";
   QTest::newRow("a folder where no file can be made") << "/proc";
 }
 
@@ -312,10 +312,15 @@ void WordListPageTest::failedSaveLeavesNothing() {
   QFETCH(QString, folder);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
+  // Root writes into read-only folders: for root, the folder is made immutable.
+  const bool root = geteuid() == 0;
+  const auto immutable = [&](bool on) {
+    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), dir.path()}) == 0;
+  };
   if (folder.isEmpty()) {
-    if (geteuid() == 0) QSKIP("root writes into read-only folders");
     folder = dir.path();
-    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    if (root && !immutable(true)) QSKIP("chattr cannot make a folder immutable here");
+    if (!root) QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   }
   const QString path = QDir(folder).filePath(QStringLiteral("生字表-test.csv"));
   const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -334,11 +339,13 @@ void WordListPageTest::failedSaveLeavesNothing() {
     });
   });
   form.Button_Save->Click();
+  if (root && folder == dir.path()) immutable(false);
   QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
   QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：\n") + path), qPrintable(message));
   QVERIFY(!QFile::exists(path));
-  QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  // Nothing was added (in a folder of our own: /proc changes by itself).
+  if (folder == dir.path()) QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 void WordListPageTest::saveFileWhole_data() {
