@@ -14,6 +14,7 @@
 #include "WordListPage.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +67,8 @@ const SaveType& SaveTypeOf(std::u16string_view fileName, int filterIndex) {
       if (extension == type.extension) return type;
     }
   }
-  const int index = filterIndex >= 1 && filterIndex <= 4 ? filterIndex - 1 : 0;
-  return kSaveTypes[index];
+  const bool chosen = filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= std::size(kSaveTypes);
+  return kSaveTypes[chosen ? filterIndex - 1 : 0];
 }
 
 String FromUtf8Text(std::string_view utf8) { return String(quorravel::FromUtf8(utf8)); }
@@ -121,12 +122,12 @@ void TForm1::TabSheet3Show(TObject* /*Sender*/) { RefreshWordList(); }
 void TForm1::WordListOptionChange(TObject* /*Sender*/) { RefreshWordList(); }
 
 void TForm1::RefreshWordList() {
-  String text = ComboBox1->Text();
+  const String text = ComboBox1->Text();
   const vcl::TBusyCursor busy(text.Length() >= kLongQuery);
   quorravel::app::WordListChoices choices;
   choices.unique = CheckBox_Unique->Checked();
-  choices.sort = kSortOrders[std::max(0, ComboBox_Sort->ItemIndex()) % 4];
-  choices.tone = kToneStyles[std::max(0, ComboBox_Tone->ItemIndex()) % 4];
+  choices.sort = kSortOrders[static_cast<std::size_t>(std::max(0, ComboBox_Sort->ItemIndex())) % std::size(kSortOrders)];
+  choices.tone = kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
   wordList_.reset();  // the list's rows point into it
   ListView_Words->SetItemCount(0);
   wordList_ = std::make_unique<quorravel::app::WordListTable>(text.u16(), choices, Characters());
