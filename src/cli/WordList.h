@@ -36,6 +36,9 @@ class WordList {
   // Writes the items of a chunk in text order, between the writer's begin
   // and end, which the caller calls.
   void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
+  // The distinct characters met so far (each collected one with --unique,
+  // else those written).
+  std::size_t distinctCharacters() const noexcept { return known_.size(); }
 
  private:
   struct Known {

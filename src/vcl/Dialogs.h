@@ -1,17 +1,25 @@
-// A message that hands the user an address to copy: a small modal window of
-// our own over its owner, in the owner's font (the system's message box
-// keeps its own font, which may have no Chinese), with a warning icon, the
-// text, the address in a read-only field, and 确定. The address is selected
-// and has the focus when the window opens, so Ctrl+C copies it at once;
-// Enter and Esc close the window.
+// The system's save dialog: asks where to save a file, and of which type.
 #pragma once
 
+#include "Classes.h"
 #include "Forms.h"
-#include "System.h"
 
 namespace vcl {
 
-// Shows the window and returns when the user has closed it.
-void ShowAddressMessage(const TForm* Owner, const String& Caption, const String& Text, const String& Address);
+class TSaveDialog {
+ public:
+  String Title;
+  // Pairs of a description and its pattern, separated by '|':
+  // u"CSV|*.csv|TSV|*.tsv".
+  String Filter;
+  int FilterIndex = 1;  // the chosen pair, from 1
+  String FileName;      // the chosen file, a full path after Execute
+  String DefaultExt;    // added, without its dot, to a name given without one
+
+  // Shows the dialog over ParentWnd and waits; true when the user chose a
+  // file (FileName and FilterIndex then say which), false when cancelled
+  // (backend).
+  bool Execute(HWND ParentWnd);
+};
 
 }  // namespace vcl

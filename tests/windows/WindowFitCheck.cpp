@@ -165,6 +165,7 @@ int main(int argc, char* argv[]) {
   CheckTabs(Form1->PageControl1);
   CheckSize("TabSheet1", Form1->TabSheet1, 401, 415);
   CheckSize("TabSheet2", Form1->TabSheet2, 401, 415);
+  CheckSize("TabSheet3", Form1->TabSheet3, 401, 415);
   CheckSize("GroupBox1", Form1->GroupBox1, 401, 364);
   CheckSize("Memo_Info", Form1->Memo_Info, 397, 341);
   // Push buttons keep their text 4 pixels (at 96 dpi) clear of each side.
@@ -180,6 +181,8 @@ int main(int argc, char* argv[]) {
   CheckLabel("Label2", Form1->Label2);
   CheckLabel("Label3", Form1->Label3);
   CheckLabel("Label4", Form1->Label4);
+  CheckLabel("Label_Sort", Form1->Label_Sort);
+  CheckLabel("Label_Tone", Form1->Label_Tone);
   {
     // The status panel's text in the status bar's font.
     ::HWND bar = vcl::win32::Hwnd(Form1->StatusBar1);

@@ -171,9 +171,11 @@ fi
 
 # 7. Ctrl+Tab and Ctrl+Shift+Tab switch pages, from any control; the arrows
 # on the focused strip too.
-page_shown() {  # 关于 when the About page's labels show, else the query page
+page_shown() {  # 关于 when the About page's labels show, 生字表 when its list does, else 查询
   wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' |
-    awk -F'\t' '$1 == "window" && $2 == "Static" && $3 == 1 && $12 ~ /获取新版/ { found = 1 } END { print found ? "关于" : "查询" }'
+    awk -F'\t' '$1 == "window" && $3 == 1 && $2 == "Static" && $12 ~ /获取新版/ { about = 1 }
+                 $1 == "window" && $3 == 1 && $2 == "SysListView32" { list = 1 }
+                 END { print about ? "关于" : list ? "生字表" : "查询" }'
 }
 if start; then
   walked=''
@@ -186,7 +188,7 @@ if start; then
     keys "$key"
     walked="$walked $(page_shown)"
   done
-  [ "$walked" = " 关于 查询 关于 关于 查询 查询 关于 关于" ] && ok "Ctrl+Tab, Ctrl+Shift+Tab and the strip's arrows switch pages" ||
+  [ "$walked" = " 生字表 关于 生字表 生字表 关于 生字表 关于 关于" ] && ok "Ctrl+Tab, Ctrl+Shift+Tab and the strip's arrows switch pages" ||
     fail "the pages shown:$walked"
   stop
 fi

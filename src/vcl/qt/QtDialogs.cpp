@@ -1,48 +1,51 @@
-#include "Dialogs.h"
-
+// The save dialog on Qt: the toolkit's file dialog, named "SaveDialog" so
+// that tests can find it.
 #include "QtBackend.h"
 
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
+#include "Dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
 
 namespace vcl {
 
-void ShowAddressMessage(const TForm* Owner, const String& Caption, const String& Text, const String& Address) {
-  QWidget* owner = qt::Widget(Owner);
-  QDialog dialog(owner);
-  dialog.setObjectName(QStringLiteral("AddressMessage"));
-  dialog.setWindowTitle(qt::ToQString(Caption));
-  if (owner) dialog.setFont(owner->font());
+namespace {
 
-  auto* icon = new QLabel(&dialog);
-  const int iconSize = dialog.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &dialog);
-  icon->setPixmap(dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &dialog).pixmap(iconSize));
-  auto* text = new QLabel(qt::ToQString(Text), &dialog);
-  text->setObjectName(QStringLiteral("Text"));
-  text->setTextFormat(Qt::PlainText);
-  text->setWordWrap(true);
-  auto* address = new QLineEdit(qt::ToQString(Address), &dialog);
-  address->setObjectName(QStringLiteral("Address"));
-  address->setReadOnly(true);
-  // Wide enough for the whole address.
-  address->setMinimumWidth(address->fontMetrics().horizontalAdvance(address->text()) + 16);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+// "CSV|*.csv|TSV|*.tsv" as the toolkit's filters: "CSV (*.csv)", "TSV (*.tsv)".
+QStringList NameFilters(const String& filter) {
+  const QStringList parts = qt::ToQString(filter).split(u'|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') + u')';
+  }
+  return filters;
+}
 
-  auto* layout = new QGridLayout(&dialog);
-  layout->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
-  layout->addWidget(text, 0, 1);
-  layout->addWidget(address, 1, 1);
-  layout->addWidget(buttons, 2, 0, 1, 2);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+}  // namespace
 
-  address->selectAll();
-  address->setFocus();
-  dialog.exec();
+bool TSaveDialog::Execute(HWND ParentWnd) {
+  QFileDialog dialog(QWidget::find(static_cast<WId>(ParentWnd)), qt::ToQString(Title));
+  dialog.setObjectName(QStringLiteral("SaveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  const QStringList filters = NameFilters(Filter);
+  dialog.setNameFilters(filters);
+  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters[FilterIndex - 1]);
+  if (!FileName.IsEmpty()) dialog.selectFile(qt::ToQString(FileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  QString file = dialog.selectedFiles().front();
+  const QString filter = dialog.selectedNameFilter();
+  FilterIndex = static_cast<int>(filters.indexOf(filter)) + 1;
+  // As the system's dialog does: a name given without an extension takes
+  // that of the chosen type (or DefaultExt).
+  if (QFileInfo(file).suffix().isEmpty()) {
+    const QString pattern = filter.section(u'(', -1).section(u')', 0, 0).section(u' ', 0, 0);
+    QString extension = qt::ToQString(DefaultExt);
+    if (pattern.startsWith(QStringLiteral("*.")) && pattern.indexOf(u'*', 1) < 0) extension = pattern.mid(2);
+    if (!extension.isEmpty()) file += u'.' + extension;
+  }
+  FileName = qt::FromQString(file);
+  return true;
 }
 
 }  // namespace vcl
