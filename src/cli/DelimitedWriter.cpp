@@ -1,6 +1,7 @@
 // tsv and csv: a header row, then one row per item: the character, its
-// stroke count, its readings joined by commas (both empty when the table does
-// not know it), and with --count how often it occurs.
+// stroke count, its readings joined by commas, the usual one first (both
+// empty when the table does not know it), the reading the text means there,
+// and with --count how often it occurs.
 //
 // tsv needs no quoting: an item is never white space or a control character,
 // and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
@@ -26,6 +27,7 @@ class DelimitedWriter : public ItemWriter {
     field("character", false);
     field("strokes");
     field("readings");
+    field("reading");
     if (count_) field("count");
     endRow();
   }
@@ -34,6 +36,8 @@ class DelimitedWriter : public ItemWriter {
     std::string& row = rendered_[item];
     if (row.empty()) render(item, row);
     out_.append(row);
+    const std::u16string_view reading = ReadingOf(item);
+    field(reading.empty() ? std::string_view{} : std::string_view(readings_(reading)));
     if (count_) field(std::to_string(item.count));
     endRow();
   }
@@ -47,8 +51,8 @@ class DelimitedWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     field(entry ? std::to_string(entry->strokes) : "", row);
     std::string readings;
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) (readings += i ? "," : "") += readings_(entry->readings[i]);
+    const std::vector<std::u16string_view> all = ReadingsOf(item);
+    for (std::size_t i = 0; i < all.size(); ++i) (readings += i ? "," : "") += readings_(all[i]);
     field(readings, row);
   }
   void field(std::string_view text, std::string& out, bool separated = true) const {

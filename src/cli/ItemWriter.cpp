@@ -10,6 +10,36 @@ const std::string& ReadingText::operator()(std::u16string_view reading) {
   return it->second;
 }
 
+std::vector<std::u16string_view> ReadingsOf(const Item& item) {
+  std::vector<std::u16string_view> readings;
+  const auto& entry = item.result->entry;
+  if (!entry) return readings;
+  const std::u16string_view usual = words::WordTable::BuiltIn().usualReading(item.character.units);
+  if (!usual.empty())
+    for (const auto reading : entry->readings)
+      if (reading == usual) readings.push_back(reading);
+  for (const auto reading : entry->readings)
+    if (readings.empty() || reading != readings.front()) readings.push_back(reading);
+  return readings;
+}
+
+std::u16string_view ReadingOf(const Item& item) {
+  if (!item.reading.empty()) return item.reading;
+  const auto& entry = item.result->entry;
+  if (!entry || entry->readings.empty()) return {};
+  const std::u16string_view usual = words::WordTable::BuiltIn().usualReading(item.character.units);
+  for (const auto reading : entry->readings)
+    if (reading == usual) return reading;
+  return entry->readings.front();
+}
+
+bool ReadingOnlyUsual(const Item& item) {
+  const auto& entry = item.result->entry;
+  const bool several = entry && entry->readings.size() > 1;
+  return several && (item.readingSource == words::ReadingSource::Usual ||
+                     item.readingSource == words::ReadingSource::None);
+}
+
 std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options) {
   switch (options.format) {
     case Format::Json: return MakeJsonWriter(out, options);

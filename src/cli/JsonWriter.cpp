@@ -1,8 +1,9 @@
 // json: one array of objects, one object per line, strings escaped per
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
-//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],"found":true}
-//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"found":false}
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng","found":true}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false}
+// readings lists the usual reading first; reading is the one the text means there.
 // With --count each object ends with "count":N.
 #include "ItemWriter.h"
 
@@ -46,6 +47,11 @@ class JsonWriter : public ItemWriter {
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
     out_.append(object);
+    std::string tail = ",\"reading\":";
+    const std::u16string_view reading = ReadingOf(item);
+    AppendJsonString(reading.empty() ? std::string_view{} : std::string_view(readings_(reading)), tail);
+    tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
+    out_.append(tail);
     if (count_) {
       out_.append(",\"count\":");
       out_.append(std::to_string(item.count));
@@ -56,7 +62,7 @@ class JsonWriter : public ItemWriter {
   void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
 
  private:
-  // The object without its count and closing brace.
+  // The object up to its readings.
   void render(const Item& item, std::string& object) {
     object = "{\"character\":";
     const char32_t c = item.character.codePoint;
@@ -71,12 +77,12 @@ class JsonWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
-        if (i) object += ',';
-        AppendJsonString(readings_(entry->readings[i]), object);
-      }
-    object += entry ? "],\"found\":true" : "],\"found\":false";
+    const std::vector<std::u16string_view> all = ReadingsOf(item);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (i) object += ',';
+      AppendJsonString(readings_(all[i]), object);
+    }
+    object += ']';
   }
 
   Output& out_;
