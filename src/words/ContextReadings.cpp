@@ -93,44 +93,43 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   const std::size_t n = run.size();
   best_.assign(n + 1, 0);
   next_.assign(n + 1, 0);
+  chosen_.assign(n + 1, WordInfo{});
   const std::size_t maxUnits = table_.maxWordUnits();
   // The best path from each character to the run's end, from the right.
   for (std::size_t i = n; i-- > 0;) {
     if (IsLow(run[i])) continue;
-    double best = -1e300;
-    std::uint32_t bestEnd = 0;
     std::size_t j = i;
     NextCodePoint(run, j);
-    const WordTable::Found single = table_.find(run.substr(i, j - i));
-    {
-      const double w = (single.word ? single.word->logProbability : table_.unknownLogProbability()) + best_[j];
-      best = w;
-      bestEnd = static_cast<std::uint32_t>(j);
-    }
+    std::uint64_t hash = WordTable::kHashStart;
+    for (std::size_t k = i; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
+    const WordTable::Found single = table_.find(run.substr(i, j - i), hash);
+    double best = (single.isWord ? single.word.logProbability : table_.unknownLogProbability()) + best_[j];
+    std::uint32_t bestEnd = static_cast<std::uint32_t>(j);
+    WordInfo bestInfo = single.isWord ? single.word : WordInfo{};
     bool more = single.longerMayFollow;
     while (more && j < n && j - i < maxUnits) {
+      const std::size_t from = j;
       NextCodePoint(run, j);
-      const WordTable::Found found = table_.find(run.substr(i, j - i));
-      if (found.word) {
-        const double w = found.word->logProbability + best_[j];
+      for (std::size_t k = from; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
+      const WordTable::Found found = table_.find(run.substr(i, j - i), hash);
+      if (found.isWord) {
+        const double w = found.word.logProbability + best_[j];
         if (w >= best) {
           best = w;
           bestEnd = static_cast<std::uint32_t>(j);
+          bestInfo = found.word;
         }
       }
       more = found.longerMayFollow;
     }
     best_[i] = best;
     next_[i] = bestEnd;
+    chosen_[i] = bestInfo;
   }
 
   // Readings, word by word, left to right.
   PlacedReading* out = readings_.data() + (start - taken_);
   auto wordAt = [&](std::size_t i) -> std::u16string_view { return run.substr(i, next_[i] - i); };
-  auto classOf = [&](std::u16string_view word) -> char {
-    const WordTable::Found f = table_.find(word);
-    return f.word ? f.word->wordClass : 0;
-  };
   // The character before the run, white space skipped.
   char32_t beforeRun = 0;
   for (std::size_t k = start; k > 0;) {
@@ -158,11 +157,10 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   char32_t previousChar = beforeRun;
   for (std::size_t i = 0; i < n;) {
     const std::u16string_view word = wordAt(i);
-    const WordTable::Found found = table_.find(word);
-    const WordInfo* info = found.word;
+    const WordInfo& info = chosen_[i];
     const std::size_t wordEnd = i + word.size();
     const std::u16string_view nextWord = wordEnd < n ? wordAt(wordEnd) : std::u16string_view{};
-    std::u16string_view syllables = info && word.size() > 1 ? info->reading : std::u16string_view{};
+    std::u16string_view syllables = word.size() > 1 ? info.reading : std::u16string_view{};
     bool alone = true;
     {
       std::size_t k = 0;
@@ -192,9 +190,9 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       }
       context.beforeClass = previousClass;
       context.beforeWord = previousWord;
-      context.afterClass = nextWord.empty() ? 0 : classOf(nextWord);
+      context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
       context.alone = alone;
-      context.wordClass = info ? info->wordClass : 0;
+      context.wordClass = info.wordClass;
       context.firstInWord = at == 0;
       PlacedReading& placed = out[i + at];
       const std::u16string_view rule = RuleReading(context);
@@ -208,7 +206,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       previousChar = c;
     }
     previousWord = word;
-    previousClass = info ? info->wordClass : 0;
+    previousClass = info.wordClass;
     i = wordEnd;
   }
 }

@@ -2,6 +2,7 @@
 
 #include "Utf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,12 +13,6 @@ extern const std::size_t kWordsTextSize;
 }  // namespace detail
 
 namespace {
-
-std::uint64_t HashOf(std::u16string_view key) {
-  std::uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the code units
-  for (const char16_t unit : key) h = (h ^ unit) * 0x100000001b3ull;
-  return h;
-}
 
 std::string_view Field(std::string_view& line) {
   const std::size_t tab = line.find('\t');
@@ -32,6 +27,7 @@ WordTable::WordTable(std::string_view text) {
   // Decode everything first, so the views into pool_ stay put.
   std::vector<std::pair<std::size_t, std::size_t>> spans;  // word, reading offsets into pool_
   std::vector<std::pair<double, char>> values;
+  pool_.reserve(text.size() / 2);
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -60,25 +56,34 @@ WordTable::WordTable(std::string_view text) {
   slots_.assign(capacity, 0);
   mask_ = capacity - 1;
   nodes_.reserve(values.size() * 3 / 2);
+  bmp_.assign(0x10000, 0);
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::u16string_view word(pool_.data() + spans[i].first, spans[i].second - spans[i].first);
     const std::u16string_view reading(pool_.data() + spans[i].second, spans[i + 1].first - spans[i].second);
+    if (word.size() > 255 || reading.size() > 255) throw std::invalid_argument("word table: a word too long");
     maxWordUnits_ = std::max(maxWordUnits_, word.size());
     for (std::size_t length = 1; length <= word.size(); ++length) {
       const std::u16string_view key = word.substr(0, length);
       const std::uint64_t hash = HashOf(key);
       std::uint32_t* slot = slotFor(key, hash);
       if (*slot == 0) {
-        nodes_.push_back({hash, static_cast<std::uint32_t>(spans[i].first), static_cast<std::uint16_t>(length),
-                          false, false, {}});
+        Node added{};
+        added.hash = hash;
+        added.keyOffset = static_cast<std::uint32_t>(spans[i].first);
+        added.keyLength = static_cast<std::uint8_t>(length);
+        nodes_.push_back(added);
         *slot = static_cast<std::uint32_t>(nodes_.size());
+        if (length == 1) bmp_[key[0]] = *slot;
       }
       Node& node = nodes_[*slot - 1];
       if (length < word.size()) {
         node.isPrefix = true;
       } else {
         node.isWord = true;
-        node.info = {static_cast<float>(std::log(values[i].first) - logTotal), values[i].second, reading};
+        node.logProbability = static_cast<float>(std::log(values[i].first) - logTotal);
+        node.wordClass = values[i].second;
+        node.readingOffset = static_cast<std::uint32_t>(reading.data() - pool_.data());
+        node.readingLength = static_cast<std::uint8_t>(std::min<std::size_t>(reading.size(), 255));
         ++words_;
       }
     }
@@ -94,8 +99,8 @@ std::uint32_t* WordTable::slotFor(std::u16string_view key, std::uint64_t hash) {
   }
 }
 
-const WordTable::Node* WordTable::lookup(std::u16string_view key) const {
-  const std::uint64_t hash = HashOf(key);
+const WordTable::Node* WordTable::lookup(std::u16string_view key, std::uint64_t hash) const {
+  if (key.size() == 1) return bmp_[key[0]] ? &nodes_[bmp_[key[0]] - 1] : nullptr;
   for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
     const std::uint32_t slot = slots_[at];
     if (slot == 0) return nullptr;
@@ -104,15 +109,23 @@ const WordTable::Node* WordTable::lookup(std::u16string_view key) const {
   }
 }
 
-WordTable::Found WordTable::find(std::u16string_view text) const {
-  const Node* node = lookup(text);
+WordTable::Found WordTable::foundOf(const Node* node) const {
   if (!node) return {};
-  return {node->isWord ? &node->info : nullptr, node->isPrefix};
+  Found found{node->isWord, node->isPrefix, {}};
+  if (node->isWord)
+    found.word = {node->logProbability, node->wordClass,
+                  std::u16string_view(pool_.data() + node->readingOffset, node->readingLength)};
+  return found;
+}
+
+WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) const {
+  return foundOf(lookup(text, hash));
 }
 
 std::u16string_view WordTable::usualReading(std::u16string_view character) const {
-  const Node* node = lookup(character);
-  return node && node->isWord ? node->info.reading : std::u16string_view{};
+  const Node* node = character.size() == 1 ? lookup(character, 0) : lookup(character, HashOf(character));
+  return node && node->isWord ? std::u16string_view(pool_.data() + node->readingOffset, node->readingLength)
+                              : std::u16string_view{};
 }
 
 const WordTable& WordTable::BuiltIn() {

@@ -27,10 +27,22 @@ class WordTable {
   static const WordTable& BuiltIn();
 
   struct Found {
-    const WordInfo* word = nullptr;  // the word, when the text is one
-    bool longerMayFollow = false;    // some longer word starts with the text
+    bool isWord = false;           // the text is a word of the table
+    bool longerMayFollow = false;  // some longer word starts with the text
+    WordInfo word;                 // when it is a word
   };
-  Found find(std::u16string_view text) const;
+  Found find(std::u16string_view text) const { return find(text, HashOf(text)); }
+  // The same with the text's hash, which a caller extends one code unit at a time.
+  Found find(std::u16string_view text, std::uint64_t hash) const;
+  static constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;  // FNV-1a over code units
+  static constexpr std::uint64_t ExtendHash(std::uint64_t hash, char16_t unit) {
+    return (hash ^ unit) * 0x100000001b3ull;
+  }
+  static std::uint64_t HashOf(std::u16string_view text) {
+    std::uint64_t hash = kHashStart;
+    for (const char16_t unit : text) hash = ExtendHash(hash, unit);
+    return hash;
+  }
   // The usual reading of a character the table gives more than one reading, else empty.
   std::u16string_view usualReading(std::u16string_view character) const;
   // What a character that is no word of the table counts as.
@@ -42,17 +54,22 @@ class WordTable {
   struct Node {
     std::uint64_t hash;
     std::uint32_t keyOffset;
-    std::uint16_t keyLength;
-    bool isWord;
-    bool isPrefix;
-    WordInfo info;
+    std::uint32_t readingOffset;
+    float logProbability;
+    std::uint8_t keyLength;
+    std::uint8_t readingLength;
+    char wordClass;
+    bool isWord : 1;
+    bool isPrefix : 1;
   };
   std::uint32_t* slotFor(std::u16string_view key, std::uint64_t hash);
-  const Node* lookup(std::u16string_view key) const;
+  const Node* lookup(std::u16string_view key, std::uint64_t hash) const;
+  Found foundOf(const Node* node) const;
 
   std::u16string pool_;  // keys and readings, UTF-16
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> slots_;  // node index + 1; 0 is empty
+  std::vector<std::uint32_t> bmp_;    // the same for each one-unit key, found directly
   std::size_t mask_ = 0;
   std::size_t words_ = 0;
   std::size_t maxWordUnits_ = 1;
