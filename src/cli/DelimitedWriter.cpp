@@ -20,7 +20,7 @@ class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const Options& options)
       : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), count_(options.count),
-        readings_(options.tone, options.ascii) {}
+        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
@@ -36,8 +36,7 @@ class DelimitedWriter : public ItemWriter {
     std::string& row = rendered_[item];
     if (row.empty()) render(item, row);
     out_.append(row);
-    const std::u16string_view reading = ReadingOf(item);
-    field(reading.empty() ? std::string_view{} : std::string_view(readings_(reading)));
+    field(placed_(item));
     if (count_) field(std::to_string(item.count));
     endRow();
   }
@@ -78,6 +77,7 @@ class DelimitedWriter : public ItemWriter {
   Output& out_;
   bool csv_, bom_, count_;
   ReadingText readings_;
+  PlacedReadingText placed_;
   RenderedItems rendered_;
 };
 

@@ -10,6 +10,16 @@ const std::string& ReadingText::operator()(std::u16string_view reading) {
   return it->second;
 }
 
+const std::string& PlacedReadingText::operator()(const Item& item) {
+  if (item.id >= last_.size()) last_.resize(item.id + 1, {nullptr, nullptr});
+  auto& [reading, text] = last_[item.id];
+  if (text && reading == item.reading.data()) return *text;
+  const std::u16string_view placed = ReadingOf(item);
+  reading = item.reading.data();
+  text = placed.empty() ? &empty_ : &texts_(placed);
+  return *text;
+}
+
 std::vector<std::u16string_view> ReadingsOf(const Item& item) {
   std::vector<std::u16string_view> readings;
   const auto& entry = item.result->entry;

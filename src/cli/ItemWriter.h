@@ -66,6 +66,19 @@ class ReadingText {
   std::unordered_map<const char16_t*, std::string> cache_;
 };
 
+// The text of an item's reading (ReadingOf) in the tone style, remembered
+// per character for the reading it had last: most characters keep theirs.
+class PlacedReadingText {
+ public:
+  PlacedReadingText(ToneStyle style, bool ascii) : texts_(style, ascii) {}
+  const std::string& operator()(const Item& item);
+
+ private:
+  ReadingText texts_;
+  std::vector<std::pair<const char16_t*, const std::string*>> last_;
+  const std::string empty_;
+};
+
 // What a writer made of each character, kept under the item's id: a long text
 // repeats the same few thousand characters.
 class RenderedItems {

@@ -37,7 +37,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const Options& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii) {}
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
 
   void begin() override { out_.append("["); }
 
@@ -48,8 +48,7 @@ class JsonWriter : public ItemWriter {
     first_ = false;
     out_.append(object);
     std::string tail = ",\"reading\":";
-    const std::u16string_view reading = ReadingOf(item);
-    AppendJsonString(reading.empty() ? std::string_view{} : std::string_view(readings_(reading)), tail);
+    AppendJsonString(placed_(item), tail);
     tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
     out_.append(tail);
     if (count_) {
@@ -89,6 +88,7 @@ class JsonWriter : public ItemWriter {
   bool count_;
   bool first_ = true;
   ReadingText readings_;
+  PlacedReadingText placed_;
   RenderedItems rendered_;
 };
 

@@ -65,17 +65,17 @@ WordTable::WordTable(std::string_view text) {
     for (std::size_t length = 1; length <= word.size(); ++length) {
       const std::u16string_view key = word.substr(0, length);
       const std::uint64_t hash = HashOf(key);
-      std::uint32_t* slot = slotFor(key, hash);
+      std::uint64_t* slot = slotFor(key, hash);
       if (*slot == 0) {
         Node added{};
         added.hash = hash;
         added.keyOffset = static_cast<std::uint32_t>(spans[i].first);
         added.keyLength = static_cast<std::uint8_t>(length);
         nodes_.push_back(added);
-        *slot = static_cast<std::uint32_t>(nodes_.size());
-        if (length == 1) bmp_[key[0]] = *slot;
+        *slot = (hash >> 32 << 32) | nodes_.size();
+        if (length == 1) bmp_[key[0]] = static_cast<std::uint32_t>(nodes_.size());
       }
-      Node& node = nodes_[*slot - 1];
+      Node& node = nodes_[(*slot & 0xFFFFFFFFu) - 1];
       if (length < word.size()) {
         node.isPrefix = true;
       } else {
@@ -90,11 +90,12 @@ WordTable::WordTable(std::string_view text) {
   }
 }
 
-std::uint32_t* WordTable::slotFor(std::u16string_view key, std::uint64_t hash) {
+std::uint64_t* WordTable::slotFor(std::u16string_view key, std::uint64_t hash) {
   for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    std::uint32_t& slot = slots_[at];
+    std::uint64_t& slot = slots_[at];
     if (slot == 0) return &slot;
-    const Node& node = nodes_[slot - 1];
+    if (slot >> 32 != hash >> 32) continue;
+    const Node& node = nodes_[(slot & 0xFFFFFFFFu) - 1];
     if (node.hash == hash && std::u16string_view(pool_.data() + node.keyOffset, node.keyLength) == key) return &slot;
   }
 }
@@ -102,9 +103,10 @@ std::uint32_t* WordTable::slotFor(std::u16string_view key, std::uint64_t hash) {
 const WordTable::Node* WordTable::lookup(std::u16string_view key, std::uint64_t hash) const {
   if (key.size() == 1) return bmp_[key[0]] ? &nodes_[bmp_[key[0]] - 1] : nullptr;
   for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    const std::uint32_t slot = slots_[at];
+    const std::uint64_t slot = slots_[at];
     if (slot == 0) return nullptr;
-    const Node& node = nodes_[slot - 1];
+    if (slot >> 32 != hash >> 32) continue;  // the hash's high half, kept in the slot, spares a visit to the node
+    const Node& node = nodes_[(slot & 0xFFFFFFFFu) - 1];
     if (node.hash == hash && std::u16string_view(pool_.data() + node.keyOffset, node.keyLength) == key) return &node;
   }
 }

@@ -62,13 +62,13 @@ class WordTable {
     bool isWord : 1;
     bool isPrefix : 1;
   };
-  std::uint32_t* slotFor(std::u16string_view key, std::uint64_t hash);
+  std::uint64_t* slotFor(std::u16string_view key, std::uint64_t hash);
   const Node* lookup(std::u16string_view key, std::uint64_t hash) const;
   Found foundOf(const Node* node) const;
 
   std::u16string pool_;  // keys and readings, UTF-16
   std::vector<Node> nodes_;
-  std::vector<std::uint32_t> slots_;  // node index + 1; 0 is empty
+  std::vector<std::uint64_t> slots_;  // the hash's high half, then node index + 1; 0 is empty
   std::vector<std::uint32_t> bmp_;    // the same for each one-unit key, found directly
   std::size_t mask_ = 0;
   std::size_t words_ = 0;
