@@ -56,6 +56,7 @@ void ReadingStream::finish() {
 }
 
 ReadingStream::Piece ReadingStream::take() {
+  if (settled_ == taken_) readings_.clear();  // nothing new: the last piece's readings are gone
   const std::u16string_view text(buffer_.data() + taken_, settled_ - taken_);
   taken_ = settled_;
   return {text, readings_};
