@@ -107,7 +107,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
     std::int64_t best = (single.isWord ? single.word.weight : table_.unknownWeight()) + best_[j];
     std::uint32_t bestEnd = static_cast<std::uint32_t>(j);
     WordInfo bestInfo = single.isWord ? single.word : WordInfo{};
-    bool more = single.longerMayFollow;
+    bool more = single.longerMayFollow && j < n && table_.mayStartWith(run[i], run[i + 1]);
     while (more && j < n && j - i < maxUnits) {
       const std::size_t from = j;
       NextCodePoint(run, j);

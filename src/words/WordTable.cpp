@@ -31,7 +31,7 @@ std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 
 struct WordTable::Storage {
   std::u16string keys;
-  std::vector<std::uint32_t> nodes, slots, bmp, syllableStarts;
+  std::vector<std::uint32_t> nodes, slots, bmp, pairs, syllableStarts;
   std::vector<std::uint16_t> readings;
   std::u16string syllableUnits;
 };
@@ -90,9 +90,14 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   while (capacity < keysAndStarts.size() * 2) capacity <<= 1;
   s.slots.assign(capacity, 0);
   s.bmp.assign(0x10000, 0);
+  s.pairs.assign(kPairBits / 32, 0);
   a_.slotMask = static_cast<std::uint32_t>(capacity - 1);
   for (const Row& row : rows) {
     a_.maxWordUnits = std::max<std::uint32_t>(a_.maxWordUnits, static_cast<std::uint32_t>(row.keyLength));
+    if (row.keyLength >= 2) {
+      const std::uint32_t bit = PairBit(s.keys[row.keyAt], s.keys[row.keyAt + 1]);
+      s.pairs[bit >> 5] |= 1u << (bit & 31);
+    }
     std::uint64_t hash = kHashStart;
     for (std::size_t length = 1; length <= row.keyLength; ++length) {
       hash = ExtendHash(hash, s.keys[row.keyAt + length - 1]);
@@ -137,6 +142,7 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   a_.nodeCount = static_cast<std::uint32_t>(s.nodes.size() / 3);
   a_.slots = s.slots.data();
   a_.bmp = s.bmp.data();
+  a_.pairs = s.pairs.data();
   a_.readings = s.readings.data();
   a_.syllableUnits = s.syllableUnits.data();
   a_.syllableStarts = s.syllableStarts.data();

@@ -32,6 +32,7 @@ struct WordTableArrays {
   const std::uint32_t* slots;           // node index + 1, or 0 for an empty slot
   std::uint32_t slotMask;               // slot count - 1 (a power of two)
   const std::uint32_t* bmp;             // node index + 1 of each one-unit key, 0x10000 entries
+  const std::uint32_t* pairs;           // kPairBits bits: set for the first two units of every longer key
   const std::uint16_t* readings;        // syllable numbers
   const char16_t* syllableUnits;        // every syllable's code units back to back
   const std::uint32_t* syllableStarts;  // where syllable n starts; n + 1 where it ends
@@ -69,6 +70,17 @@ class WordTable {
     std::uint64_t hash = kHashStart;
     for (const char16_t unit : text) hash = ExtendHash(hash, unit);
     return hash;
+  }
+
+  // False when no key of two or more code units starts with these two: a
+  // cheap test that spares most probes for words that are not there.
+  static constexpr std::uint32_t kPairBits = 1u << 20;
+  static constexpr std::uint32_t PairBit(char16_t first, char16_t second) {
+    return ((std::uint32_t{first} << 16 | second) * 2654435761u) >> 12;
+  }
+  bool mayStartWith(char16_t first, char16_t second) const {
+    const std::uint32_t bit = PairBit(first, second);
+    return a_.pairs[bit >> 5] >> (bit & 31) & 1;
   }
 
   // Syllable n of a reading.
