@@ -173,27 +173,32 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       const std::size_t at = k;
       const char32_t c = NextCodePoint(word, k);
       const std::u16string_view syllable = syllables ? table_.syllable(syllables[characterIndex++]) : std::u16string_view{};
-      RuleContext context;
-      context.character = c;
-      context.before = previousChar;
-      if (k < word.size()) {
-        std::size_t m = k;
-        context.after = NextCodePoint(word, m);
-      } else if (!nextWord.empty()) {
-        std::size_t m = 0;
-        context.after = NextCodePoint(nextWord, m);
-      } else {
-        context.after = afterRun;
-      }
-      context.beforeClass = previousClass;
-      context.beforeWord = previousWord;
-      context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
-      context.alone = alone;
-      context.wordClass = info.wordClass;
-      context.firstInWord = at == 0;
       PlacedReading& placed = out[i + at];
-      const std::u16string_view rule = RuleReading(context);
-      if (!syllable.empty() && !(RuleOverridesWord(context) && !rule.empty())) {
+      std::u16string_view rule;
+      bool overrides = false;
+      if (HasRule(c)) {
+        RuleContext context;
+        context.character = c;
+        context.before = previousChar;
+        if (k < word.size()) {
+          std::size_t m = k;
+          context.after = NextCodePoint(word, m);
+        } else if (!nextWord.empty()) {
+          std::size_t m = 0;
+          context.after = NextCodePoint(nextWord, m);
+        } else {
+          context.after = afterRun;
+        }
+        context.beforeClass = previousClass;
+        context.beforeWord = previousWord;
+        context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
+        context.alone = alone;
+        context.wordClass = info.wordClass;
+        context.firstInWord = at == 0;
+        rule = RuleReading(context);
+        overrides = !rule.empty() && RuleOverridesWord(context);
+      }
+      if (!syllable.empty() && !overrides) {
         placed = {syllable, ReadingSource::Word};
       } else if (!rule.empty()) {
         placed = {rule, ReadingSource::Rule};

@@ -27,11 +27,18 @@ std::string_view Field(std::string_view& line) {
 
 std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 56); }
 
+// Keys are short: a plain loop beats a call to memcmp.
+bool SameUnits(std::u16string_view text, const char16_t* key) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] != key[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 struct WordTable::Storage {
   std::u16string keys;
-  std::vector<std::uint32_t> nodes, slots, bmp, pairs, syllableStarts;
+  std::vector<std::uint32_t> nodes, slots, bmp, singles, pairs, syllableStarts;
   std::vector<std::uint16_t> readings;
   std::u16string syllableUnits;
 };
@@ -127,6 +134,13 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   }
   if (s.keys.size() >= (1u << 24) || s.readings.size() >= (1u << 24))
     throw std::invalid_argument("word table: too large for 24-bit offsets");
+  // The one-unit keys' weights and flags, straight from the code unit: most probes are theirs.
+  s.singles.assign(0x10000, 0);
+  for (std::size_t unit = 0; unit < 0x10000; ++unit)
+    if (s.bmp[unit]) {
+      const std::uint32_t* n = &s.nodes[(s.bmp[unit] - 1) * 3];
+      s.singles[unit] = (n[2] & 0x00FFFFFFu) | (n[1] & 0xFF) << 24;
+    }
   s.syllableStarts.push_back(0);
   for (const std::u16string& syllable : syllables) {
     s.syllableUnits += syllable;
@@ -143,6 +157,7 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   a_.slots = s.slots.data();
   a_.bmp = s.bmp.data();
   a_.pairs = s.pairs.data();
+  a_.singles = s.singles.data();
   a_.readings = s.readings.data();
   a_.syllableUnits = s.syllableUnits.data();
   a_.syllableStarts = s.syllableStarts.data();
@@ -152,6 +167,13 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
 WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) const {
   std::uint32_t index = 0;
   if (text.size() == 1) {
+    const std::uint32_t single = a_.singles[text[0]];
+    const std::uint32_t flags = single >> 16 & 0xFF;
+    if (!(flags & kHasReading)) {  // everything is in `singles`
+      Found found{(flags & kIsWord) != 0, (flags & kIsPrefix) != 0, {}};
+      if (found.isWord) found.word = {static_cast<std::int16_t>(single & 0xFFFF), static_cast<char>(single >> 24), nullptr};
+      return found;
+    }
     index = a_.bmp[text[0]];
   } else {
     const std::uint32_t tag = TagOf(hash);
@@ -160,7 +182,7 @@ WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) c
       if (!slot) return {};
       const std::uint32_t* n = a_.nodes + (slot - 1) * 3;
       if (n[2] >> 24 == tag && (n[0] & 0xFF) == text.size() &&
-          std::u16string_view(a_.keys + (n[0] >> 8), text.size()) == text) {
+          SameUnits(text, a_.keys + (n[0] >> 8))) {
         index = slot;
         break;
       }

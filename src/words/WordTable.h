@@ -32,6 +32,7 @@ struct WordTableArrays {
   const std::uint32_t* slots;           // node index + 1, or 0 for an empty slot
   std::uint32_t slotMask;               // slot count - 1 (a power of two)
   const std::uint32_t* bmp;             // node index + 1 of each one-unit key, 0x10000 entries
+  const std::uint32_t* singles;         // of each one-unit key, its node's word 2 (weight, flags), class in the tag's place
   const std::uint32_t* pairs;           // kPairBits bits: set for the first two units of every longer key
   const std::uint16_t* readings;        // syllable numbers
   const char16_t* syllableUnits;        // every syllable's code units back to back
