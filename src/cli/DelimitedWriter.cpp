@@ -36,7 +36,9 @@ class DelimitedWriter : public ItemWriter {
     std::string& row = rendered_[item];
     if (row.empty()) render(item, row);
     out_.append(row);
-    field(placed_(item));
+    // A reading holds no separator, quotation mark or line break: never quoted.
+    out_.append(csv_ ? "," : "\t");
+    out_.append(placed_(item));
     if (count_) field(std::to_string(item.count));
     endRow();
   }
