@@ -3,10 +3,12 @@
 // empty when the table does not know it), the reading the text means there,
 // and with --count how often it occurs.
 //
-// tsv needs no quoting: an item is never white space or a control character,
-// and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
-// field that holds a quotation mark, a comma or a line break is quoted with
-// its quotation marks doubled.
+// csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
+// mark, a comma or a line break is quoted with its quotation marks doubled.
+// tsv quotes only a field that holds a quotation mark, the same way: an item
+// is never white space or a control character and no reading holds a TAB, but
+// the usual TSV readers (spreadsheets, Python's csv) take a field that starts
+// with a quotation mark as quoted.
 #include "ItemWriter.h"
 
 #include "Utf.h"
@@ -52,13 +54,12 @@ class DelimitedWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     field(entry ? std::to_string(entry->strokes) : "", row);
     std::string readings;
-    const std::vector<std::u16string_view> all = ReadingsOf(item);
-    for (std::size_t i = 0; i < all.size(); ++i) (readings += i ? "," : "") += readings_(all[i]);
+    for (const std::string* reading : readings_.of(item)) (readings += readings.empty() ? "" : ",") += *reading;
     field(readings, row);
   }
   void field(std::string_view text, std::string& out, bool separated = true) const {
     if (separated) out += csv_ ? ',' : '\t';
-    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) {
+    if (text.find_first_of(csv_ ? "\",\r\n" : "\"") == std::string_view::npos) {
       out += text;
       return;
     }

@@ -21,13 +21,15 @@ struct SortKey {
   char32_t codePoint;
 };
 
-SortKey KeyOf(const Item& item) {
+// By pinyin, the reading at this place; by strokes, the character's usual
+// reading, the same for all its occurrences.
+SortKey KeyOf(const Item& item, SortOrder order) {
   SortKey key{2, 0, {}, item.character.codePoint};
   if (const auto& entry = item.result->entry) {
     key.strokes = entry->strokes;
     const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
     key.group = hasReading ? 0 : 1;
-    if (hasReading) key.pinyin = PinyinSortKey(ReadingOf(item));
+    if (hasReading) key.pinyin = PinyinSortKey(order == SortOrder::Pinyin ? ReadingOf(item) : ReadingsOf(item).front());
   }
   return key;
 }
@@ -56,7 +58,7 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
       auto& same = seen[ReadingOf(items[i]).data()];
       auto it = std::find_if(same.begin(), same.end(), [&](const auto& s) { return s.first == items[i].id; });
       if (it == same.end()) {
-        keys.push_back(KeyOf(items[i]));
+        keys.push_back(KeyOf(items[i], order));
         it = same.insert(same.end(), {items[i].id, keys.size() - 1});
       }
       keyOf[i] = it->second;
@@ -76,7 +78,7 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
   for (const Item& item : items) ids = std::max(ids, item.id + 1);
   std::vector<std::optional<SortKey>> keys(ids);
   for (const Item& item : items)
-    if (!keys[item.id]) keys[item.id] = KeyOf(item);
+    if (!keys[item.id]) keys[item.id] = KeyOf(item, order);
   std::vector<std::uint32_t> byKey;
   for (std::uint32_t id = 0; id < ids; ++id)
     if (keys[id]) byKey.push_back(id);

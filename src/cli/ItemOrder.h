@@ -1,5 +1,5 @@
 // --sort: the orders a word list can take.
-//   strokes    stroke count, then the first reading (dictionary order), then code point
+//   strokes    stroke count, then the usual reading (dictionary order), then code point
 //   pinyin     the reading at each place in dictionary order, then stroke count, then code point
 //   codepoint  code point
 // With strokes and pinyin, items the table does not know come after the

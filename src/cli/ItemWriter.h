@@ -59,11 +59,16 @@ class ReadingText {
  public:
   ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
   const std::string& operator()(std::u16string_view reading);
+  // All readings of an entry, each text once, in order of first appearance:
+  // without tones, zhòng and zhōng are both zhong. Valid until the next call.
+  // The usual reading comes first (ReadingsOf).
+  const std::vector<const std::string*>& of(const Item& item);
 
  private:
   ToneStyle style_;
   bool ascii_;
   std::unordered_map<const char16_t*, std::string> cache_;
+  std::vector<const std::string*> distinct_;
 };
 
 // The text of an item's reading (ReadingOf) in the tone style, remembered

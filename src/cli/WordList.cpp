@@ -25,7 +25,7 @@ Item WordList::itemOf(const TextCharacter& c) {
 }
 
 void WordList::add(std::u16string_view chunk) {
-  if (!options_.unique) {
+  if (!options_.unique && options_.sort == SortOrder::Text) {
     text_ += chunk;
     return;
   }
@@ -40,17 +40,13 @@ void WordList::countPiece() {
     const TextCharacter c = CharacterAt(piece.text, i);
     const words::PlacedReading& placed = piece.readings[i];
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) continue;
+    if (ShowsNothing(c.codePoint)) continue;
     Known& k = known(c);
     ++k.count;
     if (placed.reading.empty()) continue;
-    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.first == placed.reading; });
-    if (it == k.readings.end()) {
-      k.readings.emplace_back(placed.reading, 1);
-      if (k.readings.size() == 1) k.source = placed.source;
-    } else {
-      ++it->second;
-    }
+    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
+    if (it == k.readings.end()) k.readings.push_back({placed.reading, 1, placed.source});
+    else ++it->count;
   }
 }
 
@@ -64,36 +60,41 @@ void WordList::write(ItemWriter& writer, Report& report) {
   writer.begin();
   if (options_.unique || options_.sort != SortOrder::Text) {
     std::vector<Item> items;
-    if (options_.unique) {
-      readings_.finish();
-      countPiece();
-      items.reserve(known_.size());  // in order of first occurrence
-      for (Known& k : known_) {
-        Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
+    readings_.finish();
+    countPiece();
+    items.reserve(known_.size());  // in order of first occurrence
+    for (const Known& k : known_) {
+      Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
+      if (options_.unique) {
         // The reading used most; on a tie, the one met first.
         const auto most = std::max_element(k.readings.begin(), k.readings.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+                                           [](const auto& a, const auto& b) { return a.count < b.count; });
         if (most != k.readings.end()) {
-          item.reading = most->first;
-          item.readingSource = k.readings.size() == 1 ? k.source : words::ReadingSource::Word;
+          item.reading = most->reading;
+          item.readingSource = k.readings.size() == 1 ? most->source : words::ReadingSource::Word;
         }
         items.push_back(item);
+        continue;
       }
-    } else {
-      const std::vector<words::PlacedReading> readings = words::ReadInContext(text_);
-      for (std::size_t i = 0; i < text_.size();) {
-        const TextCharacter c = CharacterAt(text_, i);
-        if (!IsWhiteSpaceOrControl(c.codePoint)) {
-          Item item = itemOf(c);
-          item.reading = readings[i].reading;
-          item.readingSource = readings[i].source;
-          items.push_back(item);
-        }
-        i += c.units.size();
+      // Every occurrence: one item for each reading the character has in the text, with its count.
+      std::uint64_t placed = 0;
+      for (const PlacedCount& r : k.readings) {
+        items.push_back({item.character, item.result, r.count, item.id, r.reading, r.source});
+        placed += r.count;
       }
+      if (k.count > placed) items.push_back({item.character, item.result, k.count - placed, item.id});
     }
     SortItems(items, options_.sort);
-    for (const Item& item : items) writeItem(writer, report, item);
+    for (Item& item : items) {
+      if (options_.unique) {
+        writeItem(writer, report, item);
+        continue;
+      }
+      // Sorted, every occurrence of a character (with one reading) stands together.
+      const std::uint64_t occurrences = item.count;
+      item.count = 1;
+      for (std::uint64_t n = 0; n < occurrences; ++n) writeItem(writer, report, item);
+    }
   } else {
     writeText(text_, writer, report);
     finishText(writer, report);
@@ -117,7 +118,7 @@ void WordList::writePiece(ItemWriter& writer, Report& report) {
     const TextCharacter c = CharacterAt(piece.text, i);
     const words::PlacedReading& placed = piece.readings[i];
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) {
+    if (ShowsNothing(c.codePoint)) {
       writer.between(c);
     } else {
       Item item = itemOf(c);

@@ -5,8 +5,9 @@
 // In text order, a text that can be read twice (arguments, regular files) is
 // checked in a first reading and written in a second, chunk by chunk
 // (writeText), so memory stays flat. Otherwise it is collected (add) and
-// written at the end (write): with --unique only each distinct character
-// and its count, else the text itself as UTF-16 (two bytes a code unit).
+// written at the end (write): with --unique or --sort only each distinct
+// character and its count (sorted, a character's occurrences stand together),
+// else the text itself as UTF-16 (two bytes a code unit).
 #pragma once
 
 #include "CharacterLookup.h"
@@ -39,14 +40,18 @@ class WordList {
   void finishText(ItemWriter& writer, Report& report);
 
  private:
+  struct PlacedCount {
+    std::u16string_view reading;
+    std::uint64_t count;
+    words::ReadingSource source;  // where its first occurrence's reading came from
+  };
   struct Known {
     std::u16string units;
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
-    // With --unique: each reading the text gives it, and how often.
-    std::vector<std::pair<std::u16string_view, std::uint64_t>> readings;
-    words::ReadingSource source = words::ReadingSource::None;
+    // With --unique or --sort: each reading the text gives it, and how often.
+    std::vector<PlacedCount> readings;
   };
   Known& known(const TextCharacter& c);
   Item itemOf(const TextCharacter& c);
@@ -62,7 +67,7 @@ class WordList {
   std::vector<std::uint32_t> bmpIndex_ = std::vector<std::uint32_t>(0x10000, kNone);
   std::unordered_map<char32_t, std::uint32_t> otherIndex_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-  std::u16string text_;                        // without --unique: the whole text
+  std::u16string text_;                        // in text order, without --unique: the whole text
   words::ReadingStream readings_;              // the readings of the text as it comes
 };
 

@@ -7,6 +7,8 @@
 #include "LongLineEdit.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -200,6 +202,13 @@ class ComboWidgetImpl final : public QComboBox {
     const QVariant answer = edit_->HandleInputMethodQuery(query);
     if (query == Qt::ImCursorRectangle) return answer.toRect().translated(edit_->pos());
     return answer.isValid() ? answer : QComboBox::inputMethodQuery(query);
+  }
+
+  // The Menu key (and Shift+F10) reach the box, which has the focus: the field's menu opens.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QContextMenuEvent forwarded(event->reason(), edit_->mapFromGlobal(event->globalPos()), event->globalPos(),
+                                event->modifiers());
+    QCoreApplication::sendEvent(edit_, &forwarded);
   }
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
