@@ -8,43 +8,20 @@
 //   wine build-windows/bench/window/query_bench.exe text.txt
 #include "Unit1.h"
 
-#include "Utf.h"
+#include "StepFigures.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
+#include <cstdlib>
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point since) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
-}
-
-struct Figure {
-  std::vector<double> runs;
-  void Print(const char* what) {
-    std::sort(runs.begin(), runs.end());
-    std::printf("  %-32s median %9.1f ms   (min %.1f, max %.1f)\n", what, runs[runs.size() / 2], runs.front(),
-                runs.back());
-  }
-};
-
-}  // namespace
+using quorravel::bench::Clock;
+using quorravel::bench::Figure;
+using quorravel::bench::Ms;
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: query_bench TEXT.txt [RUNS]\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  const std::string utf8((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::u16string text = quorravel::FromUtf8(utf8);
+  const std::u16string text = quorravel::bench::ReadText(argv[1]);
   const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 3;
 
   vcl::TApplication application(argc, argv);

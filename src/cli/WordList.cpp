@@ -21,7 +21,8 @@ WordList::Known& WordList::known(const TextCharacter& c) {
 
 Item WordList::itemOf(const TextCharacter& c) {
   const Known& k = known(c);
-  return {c, &k.result, 1, k.id};
+  // The character's own copy: the text it was met in may be gone when the item is used.
+  return {{c.codePoint, k.units}, &k.result, 1, k.id};
 }
 
 void WordList::add(std::u16string_view chunk) {
@@ -96,6 +97,7 @@ void WordList::write(ItemWriter& writer, Report& report) {
       for (std::uint64_t n = 0; n < occurrences; ++n) writeItem(writer, report, item);
     }
   } else {
+    readings_.reset();  // written again (the window writes one list in several formats): read afresh
     writeText(text_, writer, report);
     finishText(writer, report);
   }

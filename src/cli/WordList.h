@@ -38,6 +38,9 @@ class WordList {
   // readings waited for the text that follows.
   void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
   void finishText(ItemWriter& writer, Report& report);
+  // The distinct characters met so far (each collected one with --unique,
+  // else those written).
+  std::size_t distinctCharacters() const noexcept { return known_.size(); }
 
  private:
   struct PlacedCount {

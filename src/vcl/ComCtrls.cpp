@@ -35,6 +35,13 @@ void TTabSheet::SetCaption(const String& caption) { pageControl_->SetTabText(Pag
 
 String TStatusPanel::Text() const { return bar_->PanelText(index_); }
 
+TListView::~TListView() = default;
+
+void TListView::SetItemCount(int Count) {
+  itemCount_ = Count < 0 ? 0 : Count;
+  NativeItemCountChanged();
+}
+
 void TStatusPanel::SetText(const String& text) { bar_->SetPanelText(index_, text); }
 
 }  // namespace vcl

@@ -48,6 +48,38 @@ bool TForm::CanTabTo(const TWinControl* control) {
   return control->TabStop() && control->Showing() && control->Enabled();
 }
 
+namespace {
+
+char16_t FoldCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// The character a caption marks with '&' ("&&" is a plain '&'), or 0.
+char16_t MarkedCharacter(std::u16string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1];
+    ++i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TButton* TForm::AcceleratorButton(char16_t key) const {
+  if (key == 0) return nullptr;
+  for (TWinControl* control : TabWalk()) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (!button || !button->Showing() || !button->Enabled()) continue;
+    if (FoldCase(MarkedCharacter(button->Caption().View())) == FoldCase(key)) return button;
+  }
+  return nullptr;
+}
+
+bool TForm::AcceleratorKey(char16_t key) {
+  TButton* button = AcceleratorButton(key);
+  if (button) button->Click();
+  return button != nullptr;
+}
+
 TButton* TForm::VisibleDefaultButton() const {
   for (TWinControl* control : TabWalk()) {
     auto* button = dynamic_cast<TButton*>(control);

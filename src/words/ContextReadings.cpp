@@ -52,6 +52,12 @@ void ReadingStream::finish() {
   if (buffer_.size() > settled_) settle(buffer_.size());
 }
 
+void ReadingStream::reset() {
+  buffer_.clear();
+  readings_.clear();
+  settled_ = taken_ = 0;
+}
+
 ReadingStream::Piece ReadingStream::take() {
   if (settled_ == taken_) readings_.clear();  // nothing new: the last piece's readings are gone
   const std::u16string_view text(buffer_.data() + taken_, settled_ - taken_);

@@ -154,7 +154,8 @@ void QueryTest::enterSequences_data() {
   QTest::newRow("after Ctrl+V") << "中" << "国" << false << 0 << "ComboBox1" << paste << zhongguo;
   QTest::newRow("in Memo_Info: a line break") << "中国" << "" << true << 0 << "Memo_Info" << enter << "\n";
   QTest::newRow("on the strip, query tab shown") << "中国" << "" << true << 0 << "PageControl1" << enter << zhongguo;
-  QTest::newRow("on the strip, About tab shown") << "中国" << "" << true << 1 << "PageControl1" << enter << "";
+  QTest::newRow("on the strip, 生字表 tab shown") << "中国" << "" << true << 1 << "PageControl1" << enter << "";
+  QTest::newRow("on the strip, About tab shown") << "中国" << "" << true << 2 << "PageControl1" << enter << "";
   QTest::newRow("on Button4: clicks Button4 only") << "中国" << "" << true << 0 << "Button4" << enter << "";
 }
 

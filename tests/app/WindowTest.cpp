@@ -83,7 +83,9 @@ void WindowTest::programTextsAndStatus() {
   TForm1 form;
   QCOMPARE(Q(SoftID), QStringLiteral("Brelvantis"));
   QCOMPARE(Q(SoftTitle), QStringLiteral("Quorravel"));
-  QCOMPARE(form.PageControl1->PageCount(), 2);
+  QCOMPARE(form.PageControl1->PageCount(), 3);
+  QCOMPARE(Q(form.TabSheet3->Caption()), QStringLiteral("生字表"));
+  QCOMPARE(form.TabSheet3->PageIndex(), 1);  // between the query page and 关于
   QCOMPARE(Q(form.TabSheet1->Caption()), QStringLiteral("Quorravel"));
   QCOMPARE(Q(form.TabSheet2->Caption()), QStringLiteral("关于"));
   QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet1);
@@ -251,6 +253,9 @@ void WindowTest::tabCycle_data() {
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QStringList>("cycle");
   const QStringList query{"Button1", "Button2", "PageControl1", "Memo_Info", "ComboBox1", "Button_Search", "Button4"};
+  const QStringList words{"Button1",        "Button2",     "PageControl1", "CheckBox_Unique",
+                          "ComboBox_Sort",  "ComboBox_Tone", "ListView_Words", "Button_Copy",
+                          "Button_Save",    "Button_Ruby", "Button4"};
   const QStringList about{"Button1", "Button2", "PageControl1", "Button4"};
   auto backwards = [](QStringList names) {
     std::reverse(names.begin() + 1, names.end());
@@ -258,8 +263,10 @@ void WindowTest::tabCycle_data() {
   };
   QTest::newRow("query tab, Tab") << 0 << true << query;
   QTest::newRow("query tab, Shift+Tab") << 0 << false << backwards(query);
-  QTest::newRow("About tab, Tab") << 1 << true << about;
-  QTest::newRow("About tab, Shift+Tab") << 1 << false << backwards(about);
+  QTest::newRow("生字表 tab, Tab") << 1 << true << words;
+  QTest::newRow("生字表 tab, Shift+Tab") << 1 << false << backwards(words);
+  QTest::newRow("About tab, Tab") << 2 << true << about;
+  QTest::newRow("About tab, Shift+Tab") << 2 << false << backwards(about);
 }
 
 void WindowTest::tabCycle() {

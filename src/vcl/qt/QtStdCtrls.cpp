@@ -290,6 +290,8 @@ TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& o
 
 String TLabel::Caption() const { return qt::FromQString(qt::Widget<QLabel>(this)->text()); }
 
+void TLabel::SetCaption(const String& caption) { qt::Widget<QLabel>(this)->setText(qt::ToQString(caption)); }
+
 TGroupBox::TGroupBox(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, false) {
   Made(native_, new QGroupBox(ParentWidget(Parent)))->setTitle(qt::ToQString(props.Caption));
   Init(props);

@@ -20,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 namespace vcl {
@@ -28,6 +29,9 @@ namespace vcl {
 struct TNativeControl {
   ::HWND hwnd = nullptr;
   ::HFONT font = nullptr;  // owned: the font this control set
+  // What the control makes of a WM_COMMAND or WM_NOTIFY it sends its parent
+  // (a check box clicked, a list asking for a cell); true when handled.
+  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> parentMessage;
 };
 
 namespace win32 {

@@ -51,6 +51,10 @@ void TPageControl::ShowPage(int index) {
   for (int i = 0; i < PageCount(); ++i) {
     if (i != index) ::ShowWindow(win32::Hwnd(pages_[static_cast<std::size_t>(i)]), SW_HIDE);
   }
+  if (index >= 0 && index < PageCount()) {
+    TTabSheet* page = pages_[static_cast<std::size_t>(index)];
+    if (page->OnShow) page->OnShow(page);
+  }
 }
 
 String TPageControl::TabText(int index) const {
