@@ -57,12 +57,16 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
       return entry ? Number(entry->strokes) : std::u16string();
     case kReading:
     case kReadings: {
-      // As the writers spell them: each text once (without tones, zhòng
-      // and zhōng are both zhong), the first the usual one.
+      // As the writers spell them: the reading the text means there (with
+      // --unique the one it uses most); all readings each text once (without
+      // tones, zhòng and zhōng are both zhong), the usual one first.
       if (!entry) return {};
-      const auto& readings = readings_.of(*entry);
+      if (column == kReading) {
+        const std::u16string_view reading = cli::ReadingOf(item);
+        return reading.empty() ? std::u16string() : FromUtf8(readings_(reading));
+      }
+      const auto& readings = readings_.of(item);
       if (readings.empty()) return {};
-      if (column == kReading) return FromUtf8(*readings.front());
       std::string all;
       for (std::size_t i = 0; i < readings.size(); ++i) (all += i ? "," : "") += *readings[i];
       return FromUtf8(all);

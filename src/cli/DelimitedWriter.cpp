@@ -1,6 +1,7 @@
 // tsv and csv: a header row, then one row per item: the character, its
-// stroke count, its readings joined by commas (both empty when the table does
-// not know it), and with --count how often it occurs.
+// stroke count, its readings joined by commas, the usual one first (both
+// empty when the table does not know it), the reading the text means there,
+// and with --count how often it occurs.
 //
 // csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
 // mark, a comma or a line break is quoted with its quotation marks doubled.
@@ -21,13 +22,14 @@ class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const Options& options)
       : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), count_(options.count),
-        readings_(options.tone, options.ascii) {}
+        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
     field("character", false);
     field("strokes");
     field("readings");
+    field("reading");
     if (count_) field("count");
     endRow();
   }
@@ -36,6 +38,9 @@ class DelimitedWriter : public ItemWriter {
     std::string& row = rendered_[item];
     if (row.empty()) render(item, row);
     out_.append(row);
+    // A reading holds no separator, quotation mark or line break: never quoted.
+    out_.append(csv_ ? "," : "\t");
+    out_.append(placed_(item));
     if (count_) field(std::to_string(item.count));
     endRow();
   }
@@ -49,10 +54,7 @@ class DelimitedWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     field(entry ? std::to_string(entry->strokes) : "", row);
     std::string readings;
-    if (entry) {
-      const auto& shown = readings_.of(*entry);
-      for (std::size_t i = 0; i < shown.size(); ++i) (readings += i ? "," : "") += *shown[i];
-    }
+    for (const std::string* reading : readings_.of(item)) (readings += readings.empty() ? "" : ",") += *reading;
     field(readings, row);
   }
   void field(std::string_view text, std::string& out, bool separated = true) const {
@@ -78,6 +80,7 @@ class DelimitedWriter : public ItemWriter {
   Output& out_;
   bool csv_, bom_, count_;
   ReadingText readings_;
+  PlacedReadingText placed_;
   RenderedItems rendered_;
 };
 

@@ -1,6 +1,6 @@
 // --sort: the orders a word list can take.
-//   strokes    stroke count, then the first reading (dictionary order), then code point
-//   pinyin     the first reading in dictionary order, then stroke count, then code point
+//   strokes    stroke count, then the usual reading (dictionary order), then code point
+//   pinyin     the reading at each place in dictionary order, then stroke count, then code point
 //   codepoint  code point
 // With strokes and pinyin, items the table does not know come after the
 // others, by code point; with pinyin, found characters without a reading

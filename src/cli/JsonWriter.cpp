@@ -1,8 +1,9 @@
 // json: one array of objects, one object per line, strings escaped per
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
-//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],"found":true}
-//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"found":false}
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng","found":true}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false}
+// readings lists the usual reading first; reading is the one the text means there.
 // With --count each object ends with "count":N.
 #include "ItemWriter.h"
 
@@ -36,7 +37,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const Options& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii) {}
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
 
   void begin() override { out_.append("["); }
 
@@ -46,6 +47,10 @@ class JsonWriter : public ItemWriter {
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
     out_.append(object);
+    std::string tail = ",\"reading\":";
+    AppendJsonString(placed_(item), tail);
+    tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
+    out_.append(tail);
     if (count_) {
       out_.append(",\"count\":");
       out_.append(std::to_string(item.count));
@@ -56,7 +61,7 @@ class JsonWriter : public ItemWriter {
   void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
 
  private:
-  // The object without its count and closing brace.
+  // The object up to its readings.
   void render(const Item& item, std::string& object) {
     object = "{\"character\":";
     const char32_t c = item.character.codePoint;
@@ -71,18 +76,18 @@ class JsonWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
-    if (entry)
-      for (const std::string* reading : readings_.of(*entry)) {
-        if (object.back() != '[') object += ',';
-        AppendJsonString(*reading, object);
-      }
-    object += entry ? "],\"found\":true" : "],\"found\":false";
+    for (const std::string* reading : readings_.of(item)) {
+      if (object.back() != '[') object += ',';
+      AppendJsonString(*reading, object);
+    }
+    object += ']';
   }
 
   Output& out_;
   bool count_;
   bool first_ = true;
   ReadingText readings_;
+  PlacedReadingText placed_;
   RenderedItems rendered_;
 };
 

@@ -34,22 +34,33 @@ class WordList {
   // each item as found or not in `report`.
   void write(ItemWriter& writer, Report& report);
   // Writes the items of a chunk in text order, between the writer's begin
-  // and end, which the caller calls.
+  // and end, which the caller calls; finishText writes the items whose
+  // readings waited for the text that follows.
   void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
+  void finishText(ItemWriter& writer, Report& report);
   // The distinct characters met so far (each collected one with --unique,
   // else those written).
   std::size_t distinctCharacters() const noexcept { return known_.size(); }
 
  private:
+  struct PlacedCount {
+    std::u16string_view reading;
+    std::uint64_t count;
+    words::ReadingSource source;  // where its first occurrence's reading came from
+  };
   struct Known {
     std::u16string units;
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
+    // With --unique or --sort: each reading the text gives it, and how often.
+    std::vector<PlacedCount> readings;
   };
   Known& known(const TextCharacter& c);
   Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
+  void writePiece(ItemWriter& writer, Report& report);
+  void countPiece();
 
   const Options& options_;
   const CharacterLookup& lookup_;
@@ -60,6 +71,7 @@ class WordList {
   std::unordered_map<char32_t, std::uint32_t> otherIndex_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   std::u16string text_;                        // in text order, without --unique: the whole text
+  words::ReadingStream readings_;              // the readings of the text as it comes
 };
 
 }  // namespace quorravel::cli

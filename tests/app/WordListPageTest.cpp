@@ -68,15 +68,17 @@ QStringList ShownRows(const TForm1& form) {
 }
 
 // The rows the list must show for a tsv of the CLI: the character, its
-// strokes, its first reading, all readings and, with counts, the count.
+// strokes, its reading in context, all readings and, with counts, the count.
 QStringList RowsOfTsv(const QByteArray& tsv, bool counted) {
   QStringList lines = QString::fromUtf8(tsv).split(u'\n', Qt::SkipEmptyParts);
-  if (!lines.isEmpty()) lines.removeFirst();  // the header row
+  if (lines.isEmpty()) return {};
+  const QStringList header = lines.takeFirst().split(u'\t');
+  const qsizetype reading = header.indexOf(u"reading"), count = header.indexOf(u"count");
   QStringList rows;
   for (const QString& line : lines) {
     const QStringList f = line.split(u'\t');
-    if (f.size() < 3) return {};
-    rows << QStringList{f[0], f[1], f[2].section(u',', 0, 0), f[2], counted ? f.value(3) : QString()}.join(u'\t');
+    if (f.size() < 4 || reading < 0) return {};
+    rows << QStringList{f[0], f[1], f[reading], f[2], counted ? f.value(count) : QString()}.join(u'\t');
   }
   return rows;
 }
@@ -161,7 +163,8 @@ void WordListPageTest::filledWhenShownWithTheDefaults() {
   form.ComboBox1->SetText(u"中国中");
   ShowWordList(form);
   QCOMPARE(ShownRows(form), RowsOfTsv(Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, "中国中"), true));
-  QCOMPARE(ShownRows(form).front(), QStringLiteral("中\t4\tzhòng\tzhòng,zhōng\t2"));
+  // 中 in 中国 and alone: zhōng both times, its usual reading listed first.
+  QCOMPARE(ShownRows(form).front(), QStringLiteral("中\t4\tzhōng\tzhōng,zhòng\t2"));
 }
 
 void WordListPageTest::optionsMatchTheCli_data() {

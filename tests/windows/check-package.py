@@ -17,8 +17,9 @@ import sys
 import tempfile
 import zipfile
 
-EXPECTED = {"quorravel.exe", "quorravel-lookup.exe", "使用说明.txt", "LICENSE.txt", "LICENSE-UNICODE.txt"}
-TEXTS = ("使用说明.txt", "LICENSE.txt", "LICENSE-UNICODE.txt")
+LICENSES = ("LICENSE.txt", "LICENSE-UNICODE.txt", "LICENSE-CC-BY-SA.txt", "LICENSE-JIEBA.txt")
+EXPECTED = {"quorravel.exe", "quorravel-lookup.exe", "使用说明.txt", *LICENSES}
+TEXTS = ("使用说明.txt", *LICENSES)
 failures = []
 
 
@@ -59,7 +60,7 @@ def main():
         check(chinese > 200, f"使用说明.txt is written in Chinese ({chinese} ideographs)")
         check("English" in guide and "double-click" in guide, "使用说明.txt has an English part")
         for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt > 生字表.csv",
-                       "LICENSE.txt", "LICENSE-UNICODE.txt", "关于", "查询"):
+                       *LICENSES, "关于", "查询"):
             check(needed in guide, f"使用说明.txt names {needed}")
         check("apt-get" not in guide and "```" not in guide, "使用说明.txt has no developer commands or Markdown")
 

@@ -96,6 +96,20 @@ class LookupExe(unittest.TestCase):
                 self.assertEqual((status, err), (want_status, want_err))
                 self.assertTrue(out.startswith(out_start), out[:80])
 
+    def test_readings_in_context_as_on_linux(self):
+        # The word table is built into the .exe: every word-list format gives the
+        # same readings in context as on Linux, byte for byte, also across the
+        # program's read chunks.
+        text = ("约束中的变量，设置为默认值。他在银行工作，第 3 行：一行代码；长度、长大、还钱、𠀀重新下载。" * 3000).encode()
+        hang = "háng".encode()  # 行 in 银行 and 第 3 行
+        for args, marker in ((["--format=tsv"], hang), (["--format=csv", "--tone=numbers"], b",hang2\r\n"),
+                             (["--format=json", "--unique"], hang), (["--format=html"], hang),
+                             (["--format=tsv", "--sort=pinyin"], hang)):
+            with self.subTest(args):
+                status, out, err = self.same_as_linux(args, text)
+                self.assertEqual((status, err), (0, b""))
+                self.assertTrue(marker in out, marker)
+
     def test_every_code_point_as_on_linux(self):
         text = "".join(chr(c) for c in range(0x110000) if not 0xD800 <= c <= 0xDFFF).encode()
         status, out, err = self.same_as_linux([], text)
