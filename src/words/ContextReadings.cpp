@@ -11,6 +11,8 @@ namespace {
 
 // Rules look back over at most this many code units before a run.
 constexpr std::size_t kContext = 16;
+// 以…为… holds within a short phrase: 以空环境为起点.
+constexpr std::size_t kYiReach = 10;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == 0xA0; }
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -159,6 +161,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   std::u16string_view previousWord;
   char previousClass = 0;
   char32_t previousChar = beforeRun;
+  std::size_t yiAt = n;  // where the last 以 standing alone is, n if none
   for (std::size_t i = 0; i < n;) {
     const std::u16string_view word = wordAt(i);
     const WordInfo& info = chosen_[i];
@@ -198,6 +201,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
         context.alone = alone;
         context.wordClass = info.wordClass;
         context.firstInWord = at == 0;
+        context.yiBefore = yiAt < i && i - yiAt <= kYiReach;
         rule = RuleReading(context);
         overrides = !rule.empty() && RuleOverridesWord(context);
       }
@@ -210,6 +214,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       }
       previousChar = c;
     }
+    if (word == u"以") yiAt = i;
     previousWord = word;
     previousClass = info.wordClass;
     i = wordEnd;
