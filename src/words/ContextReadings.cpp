@@ -138,6 +138,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   auto wordAt = [&](std::size_t i) -> std::u16string_view { return run.substr(i, next_[i] - i); };
   // The character before the run, white space skipped.
   char32_t beforeRun = 0;
+  bool lineBreakBeforeRun = false;
   for (std::size_t k = start; k > 0;) {
     --k;
     if (k > 0 && IsLow(buffer_[k]) && IsHigh(buffer_[k - 1])) --k;
@@ -147,6 +148,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       beforeRun = c;
       break;
     }
+    lineBreakBeforeRun = lineBreakBeforeRun || c == U'\n' || c == U'\r';
     if (start - k > kContext) break;
   }
   char32_t afterRun = 0;
@@ -198,6 +200,13 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
         context.beforeClass = previousClass;
         context.beforeWord = previousWord;
         context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
+        if (const std::size_t past = wordEnd + nextWord.size(); !nextWord.empty() && past < n) {
+          std::size_t m = past;
+          context.afterNext = NextCodePoint(run, m);
+        } else if (!nextWord.empty()) {
+          context.afterNext = afterRun;
+        }
+        context.lineBreakBefore = i + at == 0 && lineBreakBeforeRun;
         context.alone = alone;
         context.wordClass = info.wordClass;
         context.firstInWord = at == 0;

@@ -17,7 +17,8 @@
 //       空 or a code (标题行, 输入行, %s 行), unless 不 吗 吧 啊 呢 得 了 follow
 //       (方法行不行: "will do").
 //   过  guo, the aspect particle, alone after a verb (封装过的, 见过), but not
-//       before 来 去; otherwise guò.
+//       before 来 去 or an adjective (包含过多: "too"), nor after a verb of
+//       passing that takes 过 "over" (跳过, 绕过, 越过); otherwise guò.
 //   相  xiàng ("looks") after a noun, an adjective or a verb (or ending a word
 //       without a reading: 可怜相), closing a
 //       phrase or before 的 了 (一副可怜相); otherwise xiāng ("mutually").
@@ -43,6 +44,8 @@ struct RuleContext {
   char32_t character = 0;
   char32_t before = 0;       // the character before, white space skipped; 0 at the start
   char32_t after = 0;        // the character after, white space skipped; 0 at the end
+  char32_t afterNext = 0;    // the character after the word after; 0 if none
+  bool lineBreakBefore = false;  // a line break lies between the character and `before`
   char beforeClass = 0;      // word class of the word before (jieba's tag letter), 0 if none
   std::u16string_view beforeWord;  // that word
   char afterClass = 0;       // word class of the word after
