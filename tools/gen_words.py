@@ -39,8 +39,9 @@ Where the values come from
     丈夫 zhàng fu). It stays too on a character of one reading (东西 dōng xi) and on 个
     after 这 那 哪. Elsewhere, on a character of several readings whose table readings
     hold no neutral tone with those letters, it becomes the table's reading with those
-    letters (the usual one first): 关系 would be guān xì without 系's attested xi. 个
-    after a numeral is gè all the same (tools/cedict.py).
+    letters (the usual one first). 个 after a numeral is gè all the same
+    (tools/cedict.py), and where the standard marks a tone after the dot, read either
+    way, data/standard-readings.tsv gives the full tone (关系 guān·xì → guān xì).
   * Usual reading of a character: data/usual-readings.tsv when it names the character,
     else the reading of kHanyuPinlu (Unihan 15.0) with the highest count among the
     table's readings, else the table's first reading.
