@@ -1,0 +1,309 @@
+#!/usr/bin/python3
+"""Generates data/radical-table.txt and data/radicals.txt: each character's radical (部首) as
+mainland dictionaries print it, and its strokes besides the radical (部外笔画).
+
+    /usr/bin/python3 tools/gen_radicals.py           # rewrite both files
+    /usr/bin/python3 tools/gen_radicals.py --check   # compare with the committed files
+
+Output
+------
+data/radical-table.txt: the radical table in dictionary order, one radical a line:
+    RADICAL<TAB>STROKES
+The order is that of the 214 Kangxi radicals; under each number its main form, then its
+side form, then its simplified form, each once (阝 stands once, at 邑's place).
+
+data/radicals.txt: one line per character of data/chartable.txt that has a radical, in
+code-point order:
+    CHARACTER<TAB>RADICAL<TAB>RESIDUAL
+RADICAL is a line of the radical table; RESIDUAL is the character's stroke count in the
+table minus the radical's strokes there.
+
+Sources
+-------
+Unihan 15.0 of Debian's unicode-data (/usr/share/unicode): kRSUnicode (the Kangxi radical
+number, with ' for its simplified form), kRSAdobe_Japan1_6 (how many strokes the radical
+has as it is written in the character), kTraditionalVariant; CJKRadicals.txt (each
+radical number's unified ideograph, the printed form); and these curated files in data/:
+
+    radical-side-forms.tsv   the side forms (氵 扌 亻...), their strokes and rule
+    radical-positions.tsv    the form of a character where Unihan cannot tell it
+    radical-overrides.tsv    characters that the modern standard files under another
+                             radical than Unihan, with the convention followed
+
+Rules, for the first kRSUnicode value of a character:
+  * a number with ' takes the simplified form (讠 钅 门 马 ...);
+  * a radical with a side form of rule "always" (艹 辶 阝) takes it, except the
+    radical's own ideograph (艸 辵 阜 邑 keep theirs);
+  * a radical with a side form of rule "position" takes the side form when the
+    character writes it so. Adobe-Japan1 counts the radical's strokes as written: a
+    count equal to the side form's (and not the main form's) gives the side form, one
+    equal to the main form's gives the main form. Without such a count for the
+    character, that of its traditional form under the same radical serves. Where
+    neither tells (亻 and 人 both have two strokes), or where the Japanese form differs
+    from the mainland one (祀), radical-positions.tsv decides first; else the side form stands, the common case ("position"), or the main form
+    where that is the common case ("position-main": 火 beside 灬, 牛 beside 牜);
+  * radical-overrides.tsv replaces all of it.
+The residual is the stroke count minus the printed radical's; the generator prints how
+many of the 3,500 common characters (kTGH 2013 serial numbers 1 to 3,500) differ from
+Unihan's own residual. Where the stroke count is smaller than the radical's (a few rare
+characters whose Unihan counts disagree), Unihan's residual stands.
+"""
+import argparse
+import bz2
+import os
+import sys
+import tempfile
+from collections import Counter
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+TABLE = DATA / "chartable.txt"
+RADICAL_TABLE = DATA / "radical-table.txt"
+RADICALS = DATA / "radicals.txt"
+UNICODE_DIR = Path("/usr/share/unicode")
+UNICODE_VERSION = "15.0.0"
+COMMON_LAST = 3500  # the first level of the modern standard's table of characters
+
+
+class GenError(Exception):
+    pass
+
+
+def curated_rows(name, columns):
+    """The data lines of a curated TAB-separated file; '#' starts a comment line or column."""
+    path = DATA / name
+    rows = []
+    for number, raw in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if not raw or raw.startswith("#"):
+            continue
+        cells = [c for c in raw.split("\t") if not c.startswith("#")]
+        if len(cells) != columns:
+            raise GenError(f"{path}:{number}: expected {columns} fields, found {len(cells)}")
+        rows.append((number, cells))
+    return rows
+
+
+def read_unihan(unicode_dir, part, fields):
+    """{code point: {field: value}} for the wanted fields of Unihan_<part>.txt.bz2."""
+    path = unicode_dir / f"Unihan_{part}.txt.bz2"
+    try:
+        with bz2.open(path, "rt", encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
+    if not any(f"Unicode version: {UNICODE_VERSION}" in line for line in lines[:10]):
+        raise GenError(f"{path} is not Unicode {UNICODE_VERSION}")
+    out = {}
+    for line in lines:
+        if not line or line.startswith("#"):
+            continue
+        cp, field, value = line.split("\t", 2)
+        if field in fields:
+            out.setdefault(int(cp[2:], 16), {})[field] = value
+    return out
+
+
+def read_cjk_radicals(unicode_dir):
+    """{'85': '水', "149'": '讠', ...}: each radical number's unified ideograph."""
+    path = unicode_dir / "CJKRadicals.txt"
+    try:
+        lines = path.read_text(encoding="utf-8").split("\n")
+    except OSError as e:
+        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
+    out = {}
+    for line in lines:
+        line = line.split("#", 1)[0].strip()
+        if line:
+            number, _, ideograph = (s.strip() for s in line.split(";"))
+            out[number] = chr(int(ideograph, 16))
+    if len(out) < 214:
+        raise GenError(f"{path} names {len(out)} radicals, fewer than the 214 Kangxi radicals")
+    return out
+
+
+def table_strokes():
+    """{character: stroke count} of the main table's one-unit keys."""
+    out = {}
+    for line in TABLE.read_text(encoding="utf-8").split("\n"):
+        if line:
+            key, strokes, _ = line.split("\t")
+            if len(key) == 3:
+                out[key[1]] = int(strokes)
+    return out
+
+
+def parse_rs(value):
+    """'149\\'.6' -> ("149'", 6): the first radical-stroke value."""
+    number, _, residual = value.split()[0].partition(".")
+    return number, int(residual)
+
+
+def adobe_radical_strokes(value, number):
+    """The radical's strokes as written, from kRSAdobe_Japan1_6 'C+1359+85.3.5', for radical `number`."""
+    for item in value.split():
+        radical, strokes, _ = item.split("+")[2].split(".")
+        if radical == number:
+            return int(strokes)
+    return None
+
+
+class Generator:
+    def __init__(self, unicode_dir):
+        self.ideographs = read_cjk_radicals(unicode_dir)
+        irg = read_unihan(unicode_dir, "IRGSources", {"kRSUnicode", "kTotalStrokes"})
+        self.rs = {cp: parse_rs(f["kRSUnicode"]) for cp, f in irg.items() if "kRSUnicode" in f}
+        self.total = {cp: int(f["kTotalStrokes"].split()[0]) for cp, f in irg.items() if "kTotalStrokes" in f}
+        self.adobe = {cp: f["kRSAdobe_Japan1_6"] for cp, f in
+                      read_unihan(unicode_dir, "RadicalStrokeCounts", {"kRSAdobe_Japan1_6"}).items()}
+        self.traditional = {cp: [int(v[2:], 16) for v in f["kTraditionalVariant"].split()] for cp, f in
+                            read_unihan(unicode_dir, "Variants", {"kTraditionalVariant"}).items()}
+        self.common = {cp for cp, f in read_unihan(unicode_dir, "OtherMappings", {"kTGH"}).items()
+                       if int(f["kTGH"].split()[0].split(":")[1]) <= COMMON_LAST}
+        self.load_curated()
+
+    def load_curated(self):
+        self.side = {}  # radical number -> (side form, strokes, rule)
+        for number, (radical, form, strokes, rule) in curated_rows("radical-side-forms.tsv", 4):
+            if radical not in self.ideographs or rule not in ("always", "position", "position-main"):
+                raise GenError(f"radical-side-forms.tsv:{number}: unknown radical or rule")
+            self.side[radical] = (form, int(strokes), rule)
+        self.positions = {}
+        for number, (char, form) in curated_rows("radical-positions.tsv", 2):
+            self.positions[char] = form
+        self.overrides = {}
+        for number, (char, radical, convention) in curated_rows("radical-overrides.tsv", 3):
+            if not convention.strip():
+                raise GenError(f"radical-overrides.tsv:{number}: name the convention followed")
+            self.overrides[char] = radical
+
+    def radical_table(self):
+        """[(form, strokes)] in dictionary order."""
+        table, seen = [], set()
+
+        def add(form, strokes):
+            if form not in seen:
+                seen.add(form)
+                table.append((form, strokes))
+
+        for n in range(1, 215):
+            main = self.ideographs[str(n)]
+            add(main, self.total[ord(main)])
+            if str(n) in self.side:
+                form, strokes, _ = self.side[str(n)]
+                add(form, strokes)
+            if f"{n}'" in self.ideographs:
+                simplified = self.ideographs[f"{n}'"]
+                add(simplified, self.total[ord(simplified)])
+        return table
+
+    def written_strokes(self, cp, number):
+        """How many strokes Adobe-Japan1 counts for radical `number` in cp, or in its traditional form."""
+        for candidate in [cp] + self.traditional.get(cp, []):
+            if candidate in self.adobe and self.rs.get(candidate, ("",))[0].rstrip("'") == number:
+                strokes = adobe_radical_strokes(self.adobe[candidate], number)
+                if strokes is not None:
+                    return strokes
+        return None
+
+    def printed_radical(self, cp, stats):
+        char = chr(cp)
+        if char in self.overrides:
+            stats["override"] += 1
+            return self.overrides[char]
+        number = self.rs[cp][0]
+        if number.endswith("'"):
+            return self.ideographs[number]
+        main = self.ideographs[number]
+        if number not in self.side or char == main:
+            return main
+        form, side_strokes, rule = self.side[number]
+        if rule == "always":
+            return form
+        if char in self.positions:
+            stats["position listed"] += 1
+            return self.positions[char]
+        written = self.written_strokes(cp, number)
+        main_strokes = self.total[ord(main)]
+        if written is not None and side_strokes != main_strokes:
+            if written == side_strokes:
+                return form
+            if written == main_strokes:
+                return main
+        if rule == "position-main":
+            return main
+        stats["side form by default"] += 1
+        return form
+
+    def generate(self):
+        table = self.radical_table()
+        strokes_of = dict(table)
+        strokes = table_strokes()
+        stats = Counter()
+        for char in list(self.overrides) + list(self.positions):
+            if char not in strokes:
+                raise GenError(f"{char} of a curated file is not in {TABLE.name}")
+        for char, radical in list(self.overrides.items()) + list(self.positions.items()):
+            if radical not in strokes_of:
+                raise GenError(f"{char}: {radical} is not in the radical table")
+        lines = []
+        for char in sorted(strokes):
+            cp = ord(char)
+            if cp not in self.rs:
+                stats["no radical"] += 1
+                continue
+            radical = self.printed_radical(cp, stats)
+            residual = strokes[char] - strokes_of[radical]
+            if residual < 0:  # Unihan's counts disagree (䍏: 5 strokes under 网); its residual stands
+                stats["residual from Unihan"] += 1
+                residual = self.rs[cp][1]
+            if cp in self.common:
+                stats["common"] += 1
+                if residual != self.rs[cp][1] and char not in self.overrides:
+                    stats["common: residual differs from Unihan's"] += 1
+            lines.append(f"{char}\t{radical}\t{residual}\n")
+        stats["characters"] = len(lines)
+        return "".join(f"{f}\t{s}\n" for f, s in table), "".join(lines), stats
+
+
+def write_atomically(path, data):
+    fd, temporary = tempfile.mkstemp(prefix=path.name + ".", suffix=".tmp", dir=path.parent)
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(data)
+        os.chmod(temporary, 0o644)
+        os.replace(temporary, path)
+    except BaseException:
+        os.unlink(temporary)
+        raise
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--check", action="store_true",
+                        help="regenerate in memory and compare with the committed files")
+    parser.add_argument("--unicode-dir", type=Path, default=UNICODE_DIR)
+    args = parser.parse_args(argv)
+    try:
+        table, radicals, stats = Generator(args.unicode_dir).generate()
+    except GenError as e:
+        print(f"gen_radicals: {e}", file=sys.stderr)
+        return 2
+    summary = ", ".join(f"{v} {k}" for k, v in sorted(stats.items()))
+    outputs = [(RADICAL_TABLE, table), (RADICALS, radicals)]
+    if args.check:
+        stale = [p for p, text in outputs if not p.exists() or p.read_bytes() != text.encode("utf-8")]
+        for path in stale:
+            print(f"gen_radicals: {path} is not what the generator makes from Unihan and data/; "
+                  "regenerate it with /usr/bin/python3 tools/gen_radicals.py", file=sys.stderr)
+        if not stale:
+            print(f"gen_radicals: up to date ({summary})")
+        return 1 if stale else 0
+    for path, text in outputs:
+        write_atomically(path, text.encode("utf-8"))
+    print(f"gen_radicals: wrote {RADICAL_TABLE.name} and {RADICALS.name} ({summary})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
