@@ -1,6 +1,7 @@
 #include "ItemOrder.h"
 
 #include "Pinyin.h"
+#include "Radicals.h"
 
 #include <algorithm>
 #include <string>
@@ -16,21 +17,35 @@ struct SortKey {
   unsigned strokes;
   std::u16string pinyin;  // of the first reading
   char32_t codePoint;
+  unsigned radical = 0, residual = 0;  // with --sort=radical
+  int radicalGroup = 2;                // 0 with a radical, 1 found without one, 2 not found
 };
 
-SortKey KeyOf(const Item& item) {
+SortKey KeyOf(const Item& item, SortOrder order) {
   SortKey key{2, 0, {}, item.character.codePoint};
   if (const auto& entry = item.result->entry) {
     key.strokes = entry->strokes;
     const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
     key.group = hasReading ? 0 : 1;
     if (hasReading) key.pinyin = PinyinSortKey(entry->readings.front());
+    key.radicalGroup = 1;
+    if (order == SortOrder::Radical)
+      if (const auto radical = BuiltinRadicals().find(item.character.codePoint)) {
+        key.radicalGroup = 0;
+        key.radical = radical->order;
+        key.residual = radical->residualStrokes;
+      }
   }
   return key;
 }
 
 bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
   if (order == SortOrder::CodePoint) return a.codePoint < b.codePoint;
+  if (order == SortOrder::Radical) {
+    if (a.radicalGroup != 0 || b.radicalGroup != 0)
+      return std::tie(a.radicalGroup, a.codePoint) < std::tie(b.radicalGroup, b.codePoint);
+    return std::tie(a.radical, a.residual, a.pinyin, a.codePoint) < std::tie(b.radical, b.residual, b.pinyin, b.codePoint);
+  }
   if (order == SortOrder::Strokes) {
     const int groupA = a.group == 2 ? 1 : 0, groupB = b.group == 2 ? 1 : 0;  // found, then not found
     return std::tie(groupA, a.strokes, a.group, a.pinyin, a.codePoint) <
@@ -49,7 +64,7 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
   for (const Item& item : items) ids = std::max(ids, item.id + 1);
   std::vector<std::optional<SortKey>> keys(ids);
   for (const Item& item : items)
-    if (!keys[item.id]) keys[item.id] = KeyOf(item);
+    if (!keys[item.id]) keys[item.id] = KeyOf(item, order);
   std::vector<std::uint32_t> byKey;
   for (std::uint32_t id = 0; id < ids; ++id)
     if (keys[id]) byKey.push_back(id);

@@ -2,6 +2,10 @@
 //   strokes    stroke count, then the first reading (dictionary order), then code point
 //   pinyin     the first reading in dictionary order, then stroke count, then code point
 //   codepoint  code point
+//   radical    the radical, in the order of the radical table, then the strokes
+//              besides it, then the first reading, then code point; found
+//              characters without a radical, then those not found, come after,
+//              by code point
 // With strokes and pinyin, items the table does not know come after the
 // others, by code point; with pinyin, found characters without a reading
 // come between, by stroke count. Equal items keep their order (stable).

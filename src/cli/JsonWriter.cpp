@@ -1,11 +1,15 @@
 // json: one array of objects, one object per line, strings escaped per
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
-//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],"found":true}
-//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"found":false}
-// With --count each object ends with "count":N.
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],
+//    "radical":"丨","residualStrokes":3,"words":[{"word":"其中","reading":"qízhōng"},...],"found":true}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],
+//    "radical":null,"residualStrokes":null,"words":[],"found":false}
+// (each object on one line). --words=0 leaves "words" out; with --count each
+// object ends with "count":N.
 #include "ItemWriter.h"
 
+#include "Radicals.h"
 #include "Utf.h"
 
 #include <cstdio>
@@ -36,7 +40,8 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const Options& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii) {}
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii),
+        words_(options.tone, options.ascii, options.words), withWords_(options.words > 0) {}
 
   void begin() override { out_.append("["); }
 
@@ -76,13 +81,34 @@ class JsonWriter : public ItemWriter {
         if (i) object += ',';
         AppendJsonString(readings_(entry->readings[i]), object);
       }
-    object += entry ? "],\"found\":true" : "],\"found\":false";
+    object += "],\"radical\":";
+    const auto radical = entry ? BuiltinRadicals().find(c) : std::nullopt;
+    if (radical) AppendJsonString(ToUtf8(radical->radical), object);
+    object += radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
+    if (withWords_) {
+      object += ",\"words\":[";
+      if (entry) {
+        bool first = true;
+        for (const auto& word : words_(c)) {
+          object += first ? "{\"word\":" : ",{\"word\":";
+          first = false;
+          AppendJsonString(word.word, object);
+          object += ",\"reading\":";
+          AppendJsonString(word.reading, object);
+          object += '}';
+        }
+      }
+      object += ']';
+    }
+    object += entry ? ",\"found\":true" : ",\"found\":false";
   }
 
   Output& out_;
   bool count_;
   bool first_ = true;
   ReadingText readings_;
+  WordsText words_;
+  bool withWords_;
   RenderedItems rendered_;
 };
 

@@ -14,7 +14,13 @@ const Choices<Format> kFormats = {
     {"lines", Format::Lines}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"html", Format::Html}};
 const Choices<SortOrder> kSorts = {
     {"text", SortOrder::Text}, {"strokes", SortOrder::Strokes}, {"pinyin", SortOrder::Pinyin},
-    {"codepoint", SortOrder::CodePoint}};
+    {"codepoint", SortOrder::CodePoint}, {"radical", SortOrder::Radical}};
+const Choices<Column> kColumns = {
+    {"character", Column::Character}, {"codepoint", Column::CodePoint}, {"strokes", Column::Strokes},
+    {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
+    {"residual", Column::Residual}, {"words", Column::Words}};
+// More words than this the data does not keep for a character.
+constexpr unsigned kMaxWords = 9;
 const Choices<ToneStyle> kTones = {
     {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
     {"zhuyin", ToneStyle::Zhuyin}};
@@ -39,8 +45,34 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 // Which options were given, for the combination rules.
 struct Given {
   bool format = false, unique = false, count = false, sort = false, tone = false,
-       ascii = false, bom = false;
+       ascii = false, bom = false, columns = false, words = false;
 };
+
+std::vector<Column> ParseColumns(std::string_view list) {
+  std::vector<Column> columns;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+    if (name.empty()) throw UsageError("--columns=" + std::string(list) + ": an empty column name");
+    const Column column = Choose(kColumns, "--columns", name);
+    for (const Column c : columns)
+      if (c == column) throw UsageError("--columns=" + std::string(list) + ": '" + std::string(name) + "' twice");
+    columns.push_back(column);
+    if (comma == std::string_view::npos) return columns;
+    start = comma + 1;
+  }
+}
+
+unsigned ParseWordCount(std::string_view value) {
+  if (value.size() == 1 && value[0] >= '0' && value[0] <= '0' + static_cast<int>(kMaxWords)) return value[0] - '0';
+  throw UsageError("--words=" + std::string(value) + ": give a number from 0 to " + std::to_string(kMaxWords));
+}
+
+bool Has(const std::vector<Column>& columns, Column column) {
+  for (const Column c : columns)
+    if (c == column) return true;
+  return false;
+}
 
 void CheckCombinations(const Options& o, const Given& given) {
   const std::string format = "--format=" + std::string(NameOf(kFormats, o.format)) +
@@ -56,13 +88,22 @@ void CheckCombinations(const Options& o, const Given& given) {
     if (given.count) refuse("--count", format, why);
     if (given.sort) refuse("--sort", format, why);
     if (given.tone) refuse("--tone", format, why);
+    if (given.words) refuse("--words", format, why);
   }
   if (o.format == Format::Html) {
     constexpr std::string_view why = "the page shows the text as it runs";
     if (given.unique) refuse("--unique", format, why);
     if (given.count) refuse("--count", format, why);
     if (given.sort) refuse("--sort", format, why);
+    if (given.words) refuse("--words", format, why);
   }
+  if (given.columns && o.format != Format::Tsv && o.format != Format::Csv)
+    refuse("--columns", format, "it chooses the columns of tsv and csv");
+  if (given.columns && given.count && !Has(o.columns, Column::Count))
+    refuse("--count", "--columns without count", "add count to the columns");
+  if (given.words && (o.format == Format::Tsv || o.format == Format::Csv) && !Has(o.columns, Column::Words))
+    refuse("--words", given.columns ? "--columns without words" : format + " without --columns",
+           "the words are a column only when asked for (--columns=...,words)");
   if (given.ascii && o.tone != ToneStyle::Numbers && o.tone != ToneStyle::None)
     refuse("--ascii", "--tone=" + std::string(NameOf(kTones, o.tone)) + (given.tone ? "" : " (the default)"),
            "it writes ü as v for --tone=numbers or --tone=none");
@@ -106,6 +147,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--format") o.format = Choose(kFormats, name, value()), given.format = true;
     else if (name == "--sort") o.sort = Choose(kSorts, name, value()), given.sort = true;
     else if (name == "--tone") o.tone = Choose(kTones, name, value()), given.tone = true;
+    else if (name == "--columns") o.columns = ParseColumns(value()), given.columns = true;
+    else if (name == "--words") o.words = ParseWordCount(value()), given.words = true;
     else if (name == "--file" || name == "-f") o.files.emplace_back(value());
     else if (name == "--by-character") flag(o.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
@@ -118,6 +161,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.help || o.version) return o;
   CheckCombinations(o, given);
+  if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
   if (o.count) o.unique = true;  // how often each character occurs: each once
   return o;
 }
