@@ -2,6 +2,8 @@
 
 #include "CharTableData.h"
 
+#include <algorithm>
+
 namespace quorravel {
 
 CharWords::CharWords(std::vector<std::u16string_view> lines) : lines_(std::move(lines)), lineOf_(0x10000, 0) {
@@ -21,7 +23,10 @@ std::vector<CharWord> CharWords::find(char32_t codePoint, std::size_t limit) con
     rest = tab == std::u16string_view::npos ? std::u16string_view() : rest.substr(tab + 1);
     const std::size_t space = field.find(u' ');
     if (space == 0 || space == std::u16string_view::npos) continue;  // not "WORD READING"
-    words.push_back({field.substr(0, space), field.substr(space + 1)});
+    const CharWord word{field.substr(0, space), field.substr(space + 1)};
+    // One syllable per character, or it is no word of this table.
+    if (static_cast<std::size_t>(std::count(word.reading.begin(), word.reading.end(), u' ')) + 1 != word.word.size()) continue;
+    words.push_back(word);
   }
   return words;
 }

@@ -40,10 +40,12 @@ RadicalIndex::RadicalIndex(const std::vector<std::u16string_view>& radicalTable,
     : radicalOf_(0x10000, kNone), residualOf_(0x10000, 0) {
   std::unordered_map<std::u16string_view, std::uint16_t> indexOf;
   for (const auto line : radicalTable) {
-    const auto radical = SplitTab(line).first;
-    if (radical.empty() || indexOf.count(radical) || radicals_.size() >= kNone) continue;
+    const auto [radical, strokesText] = SplitTab(line);
+    const auto strokes = Number(strokesText);
+    if (radical.empty() || !strokes || *strokes > 0xFF || indexOf.count(radical) || radicals_.size() >= kNone) continue;
     indexOf.emplace(radical, static_cast<std::uint16_t>(radicals_.size()));
     radicals_.push_back(radical);
+    radicalStrokes_.push_back(static_cast<std::uint8_t>(*strokes));
   }
   for (const auto line : characters) {
     const auto [character, rest] = SplitTab(line);
@@ -59,7 +61,7 @@ RadicalIndex::RadicalIndex(const std::vector<std::u16string_view>& radicalTable,
 std::optional<RadicalEntry> RadicalIndex::find(char32_t codePoint) const {
   if (codePoint >= radicalOf_.size() || radicalOf_[codePoint] == kNone) return std::nullopt;
   const unsigned index = radicalOf_[codePoint];
-  return RadicalEntry{radicals_[index], residualOf_[codePoint], index};
+  return RadicalEntry{radicals_[index], radicalStrokes_[index], residualOf_[codePoint], index};
 }
 
 const RadicalIndex& BuiltinRadicals() {

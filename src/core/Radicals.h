@@ -14,6 +14,7 @@ namespace quorravel {
 
 struct RadicalEntry {
   std::u16string_view radical;  // 氵, 讠, 口...
+  unsigned radicalStrokes;       // of the radical as printed
   unsigned residualStrokes;
   // The radical's place in the radical table (Kangxi order, side and simplified
   // forms after their main form): the order of a dictionary's index.
@@ -24,7 +25,8 @@ class RadicalIndex {
  public:
   // radicalTable: one "RADICAL<TAB>STROKES" line per radical, in order;
   // characters: "CHARACTER<TAB>RADICAL<TAB>RESIDUAL" lines. Lines that do not
-  // fit (a character above U+FFFF, a radical not in the table) are skipped.
+  // fit (a character above U+FFFF, a radical not in the table, a count that is
+  // no number) are skipped.
   RadicalIndex(const std::vector<std::u16string_view>& radicalTable,
                const std::vector<std::u16string_view>& characters);
 
@@ -34,6 +36,7 @@ class RadicalIndex {
  private:
   static constexpr std::uint16_t kNone = 0xFFFF;
   std::vector<std::u16string_view> radicals_;
+  std::vector<std::uint8_t> radicalStrokes_;
   std::vector<std::uint16_t> radicalOf_;  // by code unit: index into radicals_, or kNone
   std::vector<std::uint8_t> residualOf_;
 };

@@ -188,6 +188,83 @@ class Orders(unittest.TestCase):
         self.assertEqual(''.join(r[0] for r in parse_tsv(out)), '马马中骂')
 
 
+class Columns(unittest.TestCase):
+    """--columns, the radical and words columns, --words and --sort=radical."""
+
+    def table(self, *args, fmt='tsv'):
+        out = ok('--format=' + fmt, *args)
+        return list(csv.reader(io.StringIO(out, newline=''), delimiter=',' if fmt == 'csv' else '\t',
+                               quoting=csv.QUOTE_MINIMAL if fmt == 'csv' else csv.QUOTE_NONE))
+
+    def test_columns_are_chosen_and_ordered(self):
+        for fmt in ('tsv', 'csv'):
+            with self.subTest(fmt):
+                table = self.table('--unique', '--columns=radical,character,residual,codepoint,strokes,count',
+                                   '河说河x𫖮\ue815', fmt=fmt)
+                self.assertEqual(table[0], ['radical', 'character', 'residual strokes', 'code point', 'strokes', 'count'])
+                self.assertEqual(table[1:], [
+                    ['氵', '河', '5', 'U+6CB3', '8', '2'],
+                    ['讠', '说', '7', 'U+8BF4', '9', '1'],
+                    ['', 'x', '', 'U+0078', '', '1'],          # not found
+                    ['', '𫖮', '', 'U+2B5AE', '12', '1'],      # above U+FFFF: no radical, never an error
+                    ['', '\ue815', '', 'U+E815', '2', '1'],   # a symbol of the table without a radical
+                ])
+
+    def test_words_cell_holds_words_with_readings(self):
+        table = self.table('--columns=character,words', '--tone=numbers', '行x')
+        self.assertEqual(table[0], ['character', 'words'])
+        words = [w.split(' ') for w in table[1][1].split('、')]
+        self.assertEqual(len(words), 3)  # the default
+        for word, reading in words:
+            self.assertIn('行', word)
+        # Readings of both common readings of 行 among its first words.
+        readings = {reading for _, reading in words}
+        self.assertTrue(any('xing2' in r for r in readings) and any('hang2' in r for r in readings), readings)
+        self.assertEqual(table[2], ['x', ''])
+        self.assertEqual(len(self.table('--columns=words', '--words=1', '行')[1][0].split('、')), 1)
+        self.assertEqual(self.table('--columns=character,words', '--words=0', '行')[1], ['行', ''])
+
+    def test_json_items_carry_radical_residual_and_words(self):
+        items = json.loads(ok('--format=json', '银x'))
+        self.assertEqual((items[0]['radical'], items[0]['residualStrokes']), ('钅', 6))
+        self.assertTrue(items[0]['words'] and all('银' in w['word'] and w['reading'] for w in items[0]['words']))
+        self.assertIn({'word': '银行', 'reading': 'yínháng'}, items[0]['words'])
+        self.assertEqual((items[1]['radical'], items[1]['residualStrokes'], items[1]['words']), (None, None, []))
+        self.assertNotIn('words', json.loads(ok('--format=json', '--words=0', '银'))[0])
+        self.assertEqual(len(json.loads(ok('--format=json', '--words=5', '银'))[0]['words']), 5)
+
+    def test_sort_by_radical_then_residual_strokes(self):
+        out = ok('--format=tsv', '--unique', '--sort=radical', '--columns=character', '河你九打x他汉说，语\ue815')
+        # 丿 亻 扌 氵 讠 in the radical table's order; by residual strokes within one (他 3, 你 5);
+        # 说 and 语 both 7: by reading; then found characters without a radical, then the rest.
+        self.assertEqual([r[0] for r in csv.reader(io.StringIO(out), delimiter='\t')][1:],
+                         list('九他你打汉河说语\ue815x，'))
+
+    def test_usage_errors(self):
+        cases = [
+            (['--format=tsv', '--columns=character,pinyin'], ["'pinyin'", '--columns', 'radical|residual|words']),
+            (['--format=tsv', '--columns=character,,words'], ['empty column name']),
+            (['--format=tsv', '--columns=words,words'], ["'words' twice"]),
+            (['--format=json', '--columns=radical'], ['--columns', '--format=json']),
+            (['--columns=radical'], ['--columns', '--format=lines']),
+            (['--format=csv', '--count', '--columns=character'], ['--count', 'without count']),
+            (['--format=csv', '--words=2'], ['--words', 'without --columns']),
+            (['--format=csv', '--columns=radical', '--words=2'], ['--words', 'without words']),
+            (['--format=json', '--words=10'], ['--words=10', '0 to 9']),
+            (['--format=html', '--words=1'], ['--words', '--format=html']),
+            (['--sort=radical'], ['--sort', '--format=lines']),
+            (['--format=html', '--sort=radical'], ['--sort', '--format=html']),
+            (['--format=tsv', '--sort=radicals'], ["'radicals'", 'codepoint|radical']),
+        ]
+        for args, mentions in cases:
+            with self.subTest(args):
+                result = run('中', *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b'')
+                for mention in mentions:
+                    self.assertIn(mention, result.stderr.decode())
+
+
 class ToneStyles(unittest.TestCase):
     def test_styles_reach_every_format(self):
         text = '绿略'
@@ -332,7 +409,8 @@ class Checks(unittest.TestCase):
         text = ok('--help')
         for option in ('--format=lines|tsv|csv|json|html', '--by-character', '--unique', '--count',
                        '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
-                       '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:'):
+                       '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:',
+                       '--columns=LIST', '--words=N', 'codepoint|radical'):
             self.assertIn(option, text)
         # Options given with a space before the value work as with '='.
         self.assertEqual(ok('--format', 'tsv', '--tone', 'numbers', '中'), ok('--format=tsv', '--tone=numbers', '中'))
