@@ -25,6 +25,8 @@ is offered when
     not name it (rare, dated or offensive words the modern standard would not offer);
   * its reading gives the character one of its readings in the table, or that
     reading's letters in the neutral tone (觉得 jué de).
+A traditional character that a word's simplified form writes otherwise (長 in 增长)
+takes the word in its traditional form (增長), with the simplified word's frequency.
 The reading is that of the word's lower-case entry with the most senses.
 
 Order, for one character: its words by jieba's frequency, most frequent first, except
@@ -90,9 +92,10 @@ def toneless(reading):
 
 
 def word_readings(entries, standard):
-    """{word: [syllables in tone marks]}: the reading of each simplified word's lower-case
-    entry with the most senses, left out when any entry of it is marked vulgar."""
-    best, vulgar = {}, set()
+    """{word: ([syllables in tone marks], {traditional forms})}: the reading of each
+    simplified word's lower-case entry with the most senses, and the traditional forms
+    of the entries with that reading; left out when any entry of it is marked vulgar."""
+    best, vulgar, traditional = {}, set(), {}
     for entry in entries:
         word = entry.simplified
         if not MIN_LENGTH <= len(word) <= MAX_LENGTH or not all(is_han(c) for c in word):
@@ -105,10 +108,12 @@ def word_readings(entries, standard):
                      if not sense.startswith(("variant of", "old variant of", "see ", "used in")))
         if word not in best or senses > best[word][0]:
             best[word] = (senses, entry.syllables)
+        traditional.setdefault((word, entry.syllables), set()).add(entry.traditional)
     out = {}
     for word, (_, syllables) in best.items():
         if word not in vulgar:
-            out[word] = [cedict.to_marks(s) for s in cedict.standard_syllables(word, syllables, standard)]
+            out[word] = ([cedict.to_marks(s) for s in cedict.standard_syllables(word, syllables, standard)],
+                         traditional[(word, syllables)] - {word})
     return out
 
 
@@ -118,21 +123,27 @@ def generate(cache=None):
     frequencies = cedict.jieba_frequencies()
     readings = word_readings(cedict.cedict_entries(cache), cedict.load_standard_readings())
     by_char = {}  # character -> [(frequency, word, syllables, reading of the character)]
-    for word, syllables in readings.items():
+    def offer(ch, form, syllables, syllable, frequency):
+        table = readings_of.get(ch)
+        if not table:
+            return
+        # The reading of the table that the word gives the character (a neutral tone
+        # counts as the reading with those letters).
+        reading = syllable if syllable in table else next(
+            (r for r in table if toneless(r) == syllable), None)
+        if reading is not None:
+            by_char.setdefault(ch, {}).setdefault(form, (frequency, form, syllables, reading))
+
+    for word, (syllables, traditional_forms) in readings.items():
         if word in stop or word not in frequencies:
             continue
         for ch, syllable in zip(word, syllables):
-            table = readings_of.get(ch)
-            if not table:
-                continue
-            # The reading of the table that the word gives the character (a neutral tone
-            # counts as the reading with those letters).
-            reading = syllable if syllable in table else next(
-                (r for r in table if toneless(r) == syllable), None)
-            if reading is None:
-                continue
-            words = by_char.setdefault(ch, {})
-            words.setdefault(word, (frequencies[word], word, syllables, reading))
+            offer(ch, word, syllables, syllable, frequencies[word])
+        # A traditional character takes the word in its traditional form.
+        for form in sorted(traditional_forms):
+            for ch, simplified, syllable in zip(form, word, syllables):
+                if ch != simplified:
+                    offer(ch, form, syllables, syllable, frequencies[word])
     lines = []
     counts = {"characters": 0, "words": 0}
     for ch in sorted(by_char):
