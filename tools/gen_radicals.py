@@ -32,6 +32,8 @@ radical number's unified ideograph, the printed form); and these curated files i
 
 Rules, for the first kRSUnicode value of a character:
   * a number with ' takes the simplified form (讠 钅 门 马 ...);
+  * radical-positions.tsv names the form of a character where the rules below
+    cannot tell it;
   * a radical with a side form of rule "always" (艹 辶 阝) takes it, except the
     radical's own ideograph (艸 辵 阜 邑 keep theirs);
   * a radical with a side form of rule "position" takes the side form when the
@@ -40,7 +42,7 @@ Rules, for the first kRSUnicode value of a character:
     equal to the main form's gives the main form. Without such a count for the
     character, that of its traditional form under the same radical serves. Where
     neither tells (亻 and 人 both have two strokes), or where the Japanese form differs
-    from the mainland one (祀), radical-positions.tsv decides first; else the side form stands, the common case ("position"), or the main form
+    from the mainland one (祀), radical-positions.tsv has decided first; else the side form stands, the common case ("position"), or the main form
     where that is the common case ("position-main": 火 beside 灬, 牛 beside 牜);
   * radical-overrides.tsv replaces all of it.
 The residual is the stroke count minus the printed radical's; the generator prints how
@@ -149,7 +151,8 @@ def adobe_radical_strokes(value, number):
 
 
 class Generator:
-    def __init__(self, unicode_dir):
+    def __init__(self, unicode_dir, character_lists=True):
+        self.character_lists = character_lists
         self.ideographs = read_cjk_radicals(unicode_dir)
         irg = read_unihan(unicode_dir, "IRGSources", {"kRSUnicode", "kTotalStrokes"})
         self.rs = {cp: parse_rs(f["kRSUnicode"]) for cp, f in irg.items() if "kRSUnicode" in f}
@@ -168,10 +171,11 @@ class Generator:
             if radical not in self.ideographs or rule not in ("always", "position", "position-main"):
                 raise GenError(f"radical-side-forms.tsv:{number}: unknown radical or rule")
             self.side[radical] = (form, int(strokes), rule)
-        self.positions = {}
+        self.positions, self.overrides = {}, {}
+        if not self.character_lists:  # the forms' rules alone, to measure what the lists add
+            return
         for number, (char, form) in curated_rows("radical-positions.tsv", 2):
             self.positions[char] = form
-        self.overrides = {}
         for number, (char, radical, convention) in curated_rows("radical-overrides.tsv", 3):
             if not convention.strip():
                 raise GenError(f"radical-overrides.tsv:{number}: name the convention followed")
@@ -218,11 +222,11 @@ class Generator:
         if number not in self.side or char == main:
             return main
         form, side_strokes, rule = self.side[number]
-        if rule == "always":
-            return form
         if char in self.positions:
             stats["position listed"] += 1
             return self.positions[char]
+        if rule == "always":
+            return form
         written = self.written_strokes(cp, number)
         main_strokes = self.total[ord(main)]
         if written is not None and side_strokes != main_strokes:
@@ -283,12 +287,19 @@ def main(argv=None):
     parser.add_argument("--check", action="store_true",
                         help="regenerate in memory and compare with the committed files")
     parser.add_argument("--unicode-dir", type=Path, default=UNICODE_DIR)
+    parser.add_argument("--print-without-character-lists", action="store_true",
+                        help="print radicals.txt as the rules make it without radical-positions.tsv "
+                             "and radical-overrides.tsv, and write nothing")
     args = parser.parse_args(argv)
     try:
-        table, radicals, stats = Generator(args.unicode_dir).generate()
+        generator = Generator(args.unicode_dir, not args.print_without_character_lists)
+        table, radicals, stats = generator.generate()
     except GenError as e:
         print(f"gen_radicals: {e}", file=sys.stderr)
         return 2
+    if args.print_without_character_lists:
+        sys.stdout.write(radicals)
+        return 0
     summary = ", ".join(f"{v} {k}" for k, v in sorted(stats.items()))
     outputs = [(RADICAL_TABLE, table), (RADICALS, radicals)]
     if args.check:
