@@ -18,6 +18,7 @@ API
                                               modern standard's form (see below)
     to_marks(syllable) -> str                 "lu:4" -> "lǜ", in the table's letters
     jieba_frequencies(path=JIEBA_DICT) -> {word: frequency}
+    jieba_words(path=JIEBA_DICT) -> {word: (frequency, part-of-speech tag)}
 
 Readings are corrected toward the modern standard dictionaries (现代汉语词典,
 普通话异读词审音表), which CC-CEDICT does not always follow:
@@ -207,6 +208,12 @@ def standard_syllables(word, syllables, standard=None):
 
 def jieba_frequencies(path=JIEBA_DICT):
     """{word: frequency} of jieba's dictionary (Debian's python3-jieba)."""
+    return {word: frequency for word, (frequency, _) in jieba_words(path).items()}
+
+
+def jieba_words(path=JIEBA_DICT):
+    """{word: (frequency, part-of-speech tag)} of jieba's dictionary; the tag is
+    ICTCLAS's (v verb, n noun, r pronoun, d adverb, a adjective, m numeral...)."""
     try:
         data = Path(path).read_bytes()
     except OSError as e:
@@ -221,7 +228,7 @@ def jieba_frequencies(path=JIEBA_DICT):
         fields = line.split(" ")
         if len(fields) < 2 or not fields[1].isdigit():
             raise SourceError(f"{path} line {number}: word frequency [tag]")
-        frequencies[fields[0]] = frequencies.get(fields[0], 0) + int(fields[1])
+        frequencies[fields[0]] = (int(fields[1]), fields[2] if len(fields) > 2 else "")
     return frequencies
 
 

@@ -27,6 +27,12 @@ is offered when
     reading's letters in the neutral tone (觉得 jué de).
 A traditional character that a word's simplified form writes otherwise (長 in 增长)
 takes the word in its traditional form (增長), with the simplified word's frequency.
+
+A character with fewer than DEFAULT_WORDS such words is filled up with words only jieba
+has, most frequent first: two to four Chinese characters that each have one reading in
+the table (so the word's reading is certain: 很多 hěn duō), that jieba does not tag as a
+name (NAME_TAGS), that occur at least MIN_FILLER_FREQUENCY times and that the stop list
+does not name.
 The reading is that of the word's lower-case entry with the most senses.
 
 Order, for one character: its words by jieba's frequency, most frequent first, except
@@ -53,6 +59,10 @@ STOP_LIST = DATA / "word-stop-list.txt"
 MAX_WORDS = 6
 MIN_LENGTH, MAX_LENGTH = 2, 4
 COMMON_SHARE = 50
+DEFAULT_WORDS = 3  # what quorravel-lookup offers without --words
+# jieba's tags of names (people, places, organisations, other proper nouns).
+NAME_TAGS = {"nr", "nrt", "nrfg", "ns", "nt", "nz"}
+MIN_FILLER_FREQUENCY = 10
 
 
 class GenError(Exception):
@@ -120,8 +130,11 @@ def word_readings(entries, standard):
 def generate(cache=None):
     readings_of = table_readings()
     stop = stop_words()
-    frequencies = cedict.jieba_frequencies()
-    readings = word_readings(cedict.cedict_entries(cache), cedict.load_standard_readings())
+    jieba = cedict.jieba_words()
+    frequencies = {word: frequency for word, (frequency, _) in jieba.items()}
+    entries = cedict.cedict_entries(cache)
+    cedict_words = {entry.simplified for entry in entries}
+    readings = word_readings(entries, cedict.load_standard_readings())
     by_char = {}  # character -> [(frequency, word, syllables, reading of the character)]
     def offer(ch, form, syllables, syllable, frequency):
         table = readings_of.get(ch)
@@ -133,6 +146,17 @@ def generate(cache=None):
             (r for r in table if toneless(r) == syllable), None)
         if reading is not None:
             by_char.setdefault(ch, {}).setdefault(form, (frequency, form, syllables, reading))
+
+    # Words only jieba has fill up a character that has fewer than DEFAULT_WORDS words:
+    # their reading is certain when each of their characters has one reading (很多 hěn duō).
+    single = {ch: r[0] for ch, r in readings_of.items() if len(r) == 1 and r[0]}
+    fillers = {}
+    for word, (frequency, tag) in jieba.items():
+        if (MIN_LENGTH <= len(word) <= MAX_LENGTH and word not in cedict_words and word not in stop
+                and tag not in NAME_TAGS and frequency >= MIN_FILLER_FREQUENCY
+                and all(ch in single for ch in word)):
+            for ch in set(word):
+                fillers.setdefault(ch, []).append((frequency, word, [single[c] for c in word], single[ch]))
 
     for word, (syllables, traditional_forms) in readings.items():
         if word in stop or word not in frequencies:
@@ -146,6 +170,12 @@ def generate(cache=None):
                     offer(ch, form, syllables, syllable, frequencies[word])
     lines = []
     counts = {"characters": 0, "words": 0}
+    for ch, candidates in fillers.items():
+        words = by_char.setdefault(ch, {})
+        for w in sorted(candidates, key=lambda w: (-w[0], w[1])):
+            if len(words) >= DEFAULT_WORDS:
+                break
+            words[w[1]] = w
     for ch in sorted(by_char):
         words = sorted(by_char[ch].values(), key=lambda w: (-w[0], w[1]))
         top = words[0][0]
