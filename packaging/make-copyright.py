@@ -6,7 +6,7 @@ from the license files of the source tree:
 
 - LICENSE: the MIT license of our code; its "Copyright" line names the holders.
 - LICENSE-UNICODE: the Unicode license of the files derived from the Unicode
-  Character Database and Unihan (the character tables in data/ and the core's
+  Character Database and Unihan (the character tables and radicals in data/ and the core's
   property table), which both programs carry built in.
 
 Both texts are copied in full, since neither is among Debian's common
@@ -20,7 +20,7 @@ import sys
 FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 SITE = "http://hanzi.example"
 # The files the Unicode license covers that go into the programs.
-UNICODE_DERIVED = ("data/chartable*.txt", "src/core/InvisibleRanges.inc")
+UNICODE_DERIVED = ("data/chartable*.txt", "data/radical*.txt", "src/core/InvisibleRanges.inc")
 
 def read(root, name):
     path = os.path.join(root, name)
