@@ -1,8 +1,8 @@
 // tsv and csv: a header row, then one row per item. By default the columns are
-// the character, its stroke count, its readings joined by commas (both empty
-// when the table does not know it), and with --count how often it occurs;
-// --columns chooses others (code point, radical, residual strokes, words) and
-// their order.
+// the character, its stroke count, its readings joined by commas, the usual
+// one first (both empty when the table does not know it), the reading the text
+// means there, and with --count how often it occurs; --columns chooses others
+// (code point, radical, residual strokes, words) and their order.
 //
 // tsv needs no quoting: an item is never white space or a control character,
 // and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
@@ -20,7 +20,7 @@ namespace {
 
 std::vector<Column> ColumnsOf(const Options& options) {
   if (!options.columns.empty()) return options.columns;
-  std::vector<Column> columns{Column::Character, Column::Strokes, Column::Readings};
+  std::vector<Column> columns{Column::Character, Column::Strokes, Column::Readings, Column::Reading};
   if (options.count) columns.push_back(Column::Count);
   return columns;
 }
@@ -30,6 +30,7 @@ std::string_view HeaderOf(Column column) {
     case Column::Character: return "character";
     case Column::CodePoint: return "code point";
     case Column::Strokes: return "strokes";
+    case Column::Reading: return "reading";
     case Column::Readings: return "readings";
     case Column::Count: return "count";
     case Column::Radical: return "radical";
@@ -39,14 +40,15 @@ std::string_view HeaderOf(Column column) {
   return {};
 }
 
+// Whether a column can differ between two items of one character.
+bool PerItem(Column column) { return column == Column::Reading || column == Column::Count; }
+
 class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const Options& options)
       : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), columns_(ColumnsOf(options)),
-        readings_(options.tone, options.ascii), words_(options.tone, options.ascii, options.words) {
-    for (std::size_t i = 0; i < columns_.size(); ++i)
-      if (columns_[i] == Column::Count) countAt_ = i;
-  }
+        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
+        words_(options.tone, options.ascii, options.words) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
@@ -56,44 +58,57 @@ class DelimitedWriter : public ItemWriter {
     endRow();
   }
 
-  // The cells before the count column are kept with the item, and so are those
-  // after it: only the count differs between two items of one character.
+  // The cells that are the same for every item of a character are kept with
+  // it, each ended by a NUL (no cell holds one); the reading and the count
+  // are written per item.
   void item(const Item& item) override {
-    std::string& before = before_[item];
-    if (before.empty()) render(item, before, after_[item]);
-    out_.append(before);
-    if (countAt_ < columns_.size()) {
-      std::string count;
-      field(std::to_string(item.count), count, countAt_ > 0);
-      out_.append(count);
-      out_.append(after_[item]);
+    std::string& kept = rendered_[item];
+    if (kept.empty()) render(item, kept);
+    std::string row;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (PerItem(columns_[i])) {
+        if (columns_[i] == Column::Count) {
+          field(std::to_string(item.count), row, i > 0);
+        } else {
+          field(placed_(item), row, i > 0);
+        }
+        continue;
+      }
+      const std::size_t end = kept.find('\0', at);
+      row.append(kept, at, end - at);
+      at = end + 1;
     }
+    out_.append(row);
     endRow();
   }
 
  private:
-  void render(const Item& item, std::string& before, std::string& after) {
+  void render(const Item& item, std::string& kept) {
     const auto& entry = item.result->entry;
     std::optional<RadicalEntry> radical;
     if (entry) radical = BuiltinRadicals().find(item.character.codePoint);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      std::string& out = i < countAt_ ? before : after;
       std::string text;
       switch (columns_[i]) {
         case Column::Character: AppendUtf8(item.character.units, text); break;
         case Column::CodePoint: text = CodePointLabel(item.character.codePoint); break;
         case Column::Strokes: if (entry) text = std::to_string(entry->strokes); break;
-        case Column::Readings:
-          if (entry)
-            for (std::size_t r = 0; r < entry->readings.size(); ++r) (text += r ? "," : "") += readings_(entry->readings[r]);
+        case Column::Readings: {
+          const std::vector<std::u16string_view> all = ReadingsOf(item);
+          for (std::size_t r = 0; r < all.size(); ++r) (text += r ? "," : "") += readings_(all[r]);
           break;
+        }
+        case Column::Reading:
         case Column::Count: continue;  // written per item
         case Column::Radical: if (radical) AppendUtf8(radical->radical, text); break;
         case Column::Residual: if (radical) text = std::to_string(radical->residualStrokes); break;
         case Column::Words: if (entry) text = words_.cell(item.character.codePoint); break;
       }
-      field(text, out, i > 0);
+      field(text, kept, i > 0);
+      kept += '\0';
     }
+    if (kept.empty()) kept += '\0';  // only per-item columns: still kept
   }
   void field(std::string_view text, std::string& out, bool separated) const {
     if (separated) out += csv_ ? ',' : '\t';
@@ -113,10 +128,10 @@ class DelimitedWriter : public ItemWriter {
   Output& out_;
   bool csv_, bom_;
   std::vector<Column> columns_;
-  std::size_t countAt_ = static_cast<std::size_t>(-1);  // none
   ReadingText readings_;
+  PlacedReadingText placed_;
   WordsText words_;
-  RenderedItems before_, after_;
+  RenderedItems rendered_;
 };
 
 }  // namespace

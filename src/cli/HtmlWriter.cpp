@@ -1,7 +1,9 @@
 // html: one self-contained UTF-8 page that shows the text with each found
-// character's reading above it (<ruby>). A character with more than one
-// reading shows them all, separated by slashes, and is marked: the class
-// "several" and a title listing its readings. Everything else (characters the
+// character's reading in context above it (<ruby>). A character with more
+// than one reading has the class "several" and a title listing them all; one
+// whose reading is only its usual reading, because nothing in the text
+// decided, also has the class "usual", marked on screen (not in print) so a
+// teacher knows which to check. Everything else (characters the
 // table does not know, punctuation, white space) passes through, escaped;
 // line breaks and spaces stay as they are (white-space: pre-wrap), other
 // control characters are dropped, a lone surrogate becomes U+FFFD. The style
@@ -28,13 +30,13 @@ body { margin: 2em auto; max-width: 42em; padding: 0 1em; font-size: 1.6em; line
 .text { white-space: pre-wrap; }
 ruby { ruby-position: over; ruby-align: center; }
 rt { font-size: 0.45em; color: #333; }
-ruby.several rt { color: #9a3412; }
-ruby.several { background: #fff1e6; border-radius: 0.15em; }
+ruby.usual rt { color: #9a3412; }
+ruby.usual { background: #fff1e6; border-radius: 0.15em; }
 @page { margin: 2cm; }
 @media print {
   body { margin: 0; max-width: none; font-size: 16pt; color: #000; background: #fff; }
-  rt, ruby.several rt { color: #000; }
-  ruby.several { background: none; text-decoration: underline dotted; }
+  rt, ruby.usual rt { color: #000; }
+  ruby.usual { background: none; }
 }
 </style>
 </head>
@@ -64,7 +66,22 @@ class HtmlWriter : public ItemWriter {
   void item(const Item& item) override {
     std::string& piece = rendered_[item];
     if (piece.empty()) render(item, piece);
-    out_.append(piece);
+    const std::u16string_view reading = ReadingOf(item);
+    if (piece.front() != '<' || reading.empty()) {  // no reading: the character alone
+      out_.append(piece);
+      return;
+    }
+    // piece is <ruby class="several" title="...">X<rp>(</rp><rt>: the class waits for the reading's source.
+    if (ReadingOnlyUsual(item)) {
+      out_.append("<ruby class=\"several usual\"");
+      out_.append(std::string_view(piece).substr(std::string_view("<ruby class=\"several\"").size()));
+    } else {
+      out_.append(piece);
+    }
+    std::string tail;
+    AppendEscaped(readings_(reading), tail);
+    tail += "</rt><rp>)</rp></ruby>";
+    out_.append(tail);
   }
 
   void between(const TextCharacter& c) override {
@@ -80,15 +97,12 @@ class HtmlWriter : public ItemWriter {
     std::string character;
     AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
     shown_.clear();
-    if (item.result->entry)
-      for (const auto reading : item.result->entry->readings)
-        if (!reading.empty()) shown_.push_back(&readings_(reading));
+    for (const auto reading : ReadingsOf(item))
+      if (!reading.empty()) shown_.push_back(&readings_(reading));
     if (shown_.empty()) {  // not found, or found without a reading
       AppendEscaped(character, piece);
       return;
     }
-    std::string all;
-    for (std::size_t i = 0; i < shown_.size(); ++i) (all += i ? "/" : "") += *shown_[i];
     if (shown_.size() == 1) {
       piece += "<ruby>";
     } else {
@@ -100,8 +114,6 @@ class HtmlWriter : public ItemWriter {
     }
     AppendEscaped(character, piece);
     piece += "<rp>(</rp><rt>";
-    AppendEscaped(all, piece);
-    piece += "</rt><rp>)</rp></ruby>";
   }
 
   Output& out_;

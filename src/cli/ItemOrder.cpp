@@ -1,7 +1,10 @@
 #include "ItemOrder.h"
 
+#include "ItemWriter.h"
 #include "Pinyin.h"
 #include "Radicals.h"
+
+#include <unordered_map>
 
 #include <algorithm>
 #include <string>
@@ -15,7 +18,7 @@ namespace {
 struct SortKey {
   int group;  // 0 found with a reading, 1 found without one, 2 not found
   unsigned strokes;
-  std::u16string pinyin;  // of the first reading
+  std::u16string pinyin;  // of the reading at this place
   char32_t codePoint;
   unsigned radical = 0, residual = 0;  // with --sort=radical
   int radicalGroup = 2;                // 0 with a radical, 1 found without one, 2 not found
@@ -27,7 +30,7 @@ SortKey KeyOf(const Item& item, SortOrder order) {
     key.strokes = entry->strokes;
     const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
     key.group = hasReading ? 0 : 1;
-    if (hasReading) key.pinyin = PinyinSortKey(entry->readings.front());
+    if (hasReading) key.pinyin = PinyinSortKey(ReadingOf(item));
     key.radicalGroup = 1;
     if (order == SortOrder::Radical)
       if (const auto radical = BuiltinRadicals().find(item.character.codePoint)) {
@@ -58,6 +61,30 @@ bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
 
 void SortItems(std::vector<Item>& items, SortOrder order) {
   if (order == SortOrder::Text) return;
+  if (order == SortOrder::Pinyin) {
+    // By the reading at each place: occurrences of one character may differ.
+    // One key per character and reading.
+    std::unordered_map<const char16_t*, std::vector<std::pair<std::uint32_t, std::size_t>>> seen;
+    std::vector<SortKey> keys;
+    std::vector<std::size_t> keyOf(items.size()), places(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      auto& same = seen[ReadingOf(items[i]).data()];
+      auto it = std::find_if(same.begin(), same.end(), [&](const auto& s) { return s.first == items[i].id; });
+      if (it == same.end()) {
+        keys.push_back(KeyOf(items[i], order));
+        it = same.insert(same.end(), {items[i].id, keys.size() - 1});
+      }
+      keyOf[i] = it->second;
+      places[i] = i;
+    }
+    std::stable_sort(places.begin(), places.end(),
+                     [&](std::size_t a, std::size_t b) { return Before(keys[keyOf[a]], keys[keyOf[b]], order); });
+    std::vector<Item> sorted;
+    sorted.reserve(items.size());
+    for (const std::size_t i : places) sorted.push_back(items[i]);
+    items = std::move(sorted);
+    return;
+  }
   // One key per distinct character (items of one character share an id),
   // then a counting sort by each key's rank: stable, and linear in the items.
   std::uint32_t ids = 0;

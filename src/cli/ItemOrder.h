@@ -1,6 +1,6 @@
 // --sort: the orders a word list can take.
 //   strokes    stroke count, then the first reading (dictionary order), then code point
-//   pinyin     the first reading in dictionary order, then stroke count, then code point
+//   pinyin     the reading at each place in dictionary order, then stroke count, then code point
 //   codepoint  code point
 //   radical    the radical, in the order of the radical table, then the strokes
 //              besides it, then the first reading, then code point; found

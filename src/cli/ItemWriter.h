@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "Pinyin.h"
+#include "ContextReadings.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,21 @@ struct Item {
   // The same for every occurrence of a character, counted from 0: a writer
   // keeps what it made of a character under it and reuses it.
   std::uint32_t id;
+  // The reading the text means here (with --unique, the one it uses most);
+  // empty when context decides nothing and the table's readings stand.
+  std::u16string_view reading = {};
+  words::ReadingSource readingSource = words::ReadingSource::None;
 };
+
+// The table's readings of an item, the usual reading first, then the others
+// in the table's order.
+std::vector<std::u16string_view> ReadingsOf(const Item& item);
+// The reading of an item at its place: the one found in context, else the
+// first of ReadingsOf; empty for a character without readings.
+std::u16string_view ReadingOf(const Item& item);
+// Whether the item's reading is the usual reading of a character of several
+// readings, taken because nothing in its context decided.
+bool ReadingOnlyUsual(const Item& item);
 
 class ItemWriter {
  public:
@@ -68,6 +83,19 @@ class WordsText {
   ToneStyle style_;
   bool ascii_;
   unsigned limit_;
+};
+
+// The text of an item's reading (ReadingOf) in the tone style, remembered
+// per character for the reading it had last: most characters keep theirs.
+class PlacedReadingText {
+ public:
+  PlacedReadingText(ToneStyle style, bool ascii) : texts_(style, ascii) {}
+  const std::string& operator()(const Item& item);
+
+ private:
+  ReadingText texts_;
+  std::vector<std::pair<const char16_t*, const std::string*>> last_;
+  const std::string empty_;
 };
 
 // What a writer made of each character, kept under the item's id: a long text

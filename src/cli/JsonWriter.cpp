@@ -1,11 +1,12 @@
 // json: one array of objects, one object per line, strings escaped per
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
-//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhòng","zhōng"],
-//    "radical":"丨","residualStrokes":3,"words":[{"word":"其中","reading":"qízhōng"},...],"found":true}
-//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],
-//    "radical":null,"residualStrokes":null,"words":[],"found":false}
-// (each object on one line). --words=0 leaves "words" out; with --count each
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"radical":"丨",
+//    "residualStrokes":3,"words":[{"word":"其中","reading":"qízhōng"},...],"reading":"zhōng","found":true}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"radical":null,
+//    "residualStrokes":null,"words":[],"reading":"","found":false}
+// (each object on one line). readings lists the usual reading first; reading is
+// the one the text means there. --words=0 leaves "words" out; with --count each
 // object ends with "count":N.
 #include "ItemWriter.h"
 
@@ -40,7 +41,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const Options& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii),
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
         words_(options.tone, options.ascii, options.words), withWords_(options.words > 0) {}
 
   void begin() override { out_.append("["); }
@@ -51,6 +52,10 @@ class JsonWriter : public ItemWriter {
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
     out_.append(object);
+    std::string tail = ",\"reading\":";
+    AppendJsonString(placed_(item), tail);
+    tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
+    out_.append(tail);
     if (count_) {
       out_.append(",\"count\":");
       out_.append(std::to_string(item.count));
@@ -61,7 +66,7 @@ class JsonWriter : public ItemWriter {
   void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
 
  private:
-  // The object without its count and closing brace.
+  // The object up to its words; the reading, found and count follow per item.
   void render(const Item& item, std::string& object) {
     object = "{\"character\":";
     const char32_t c = item.character.codePoint;
@@ -76,12 +81,13 @@ class JsonWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
-    if (entry)
-      for (std::size_t i = 0; i < entry->readings.size(); ++i) {
-        if (i) object += ',';
-        AppendJsonString(readings_(entry->readings[i]), object);
-      }
-    object += "],\"radical\":";
+    const std::vector<std::u16string_view> all = ReadingsOf(item);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (i) object += ',';
+      AppendJsonString(readings_(all[i]), object);
+    }
+    object += ']';
+    object += ",\"radical\":";
     const auto radical = entry ? BuiltinRadicals().find(c) : std::nullopt;
     if (radical) AppendJsonString(ToUtf8(radical->radical), object);
     object += radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
@@ -100,13 +106,13 @@ class JsonWriter : public ItemWriter {
       }
       object += ']';
     }
-    object += entry ? ",\"found\":true" : ",\"found\":false";
   }
 
   Output& out_;
   bool count_;
   bool first_ = true;
   ReadingText readings_;
+  PlacedReadingText placed_;
   WordsText words_;
   bool withWords_;
   RenderedItems rendered_;

@@ -17,10 +17,10 @@ const Choices<SortOrder> kSorts = {
     {"codepoint", SortOrder::CodePoint}, {"radical", SortOrder::Radical}};
 const Choices<Column> kColumns = {
     {"character", Column::Character}, {"codepoint", Column::CodePoint}, {"strokes", Column::Strokes},
-    {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
+    {"reading", Column::Reading}, {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
     {"residual", Column::Residual}, {"words", Column::Words}};
-// More words than this the data does not keep for a character.
-constexpr unsigned kMaxWords = 9;
+// More words than this data/char-words.txt does not keep (tools/gen_char_words.py).
+constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {
     {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
     {"zhuyin", ToneStyle::Zhuyin}};

@@ -14,7 +14,7 @@ namespace quorravel::cli {
 enum class Format { Lines, Tsv, Csv, Json, Html };
 enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
 // The columns --columns can choose for tsv and csv.
-enum class Column { Character, CodePoint, Strokes, Readings, Count, Radical, Residual, Words };
+enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words };
 
 struct Options {
   Format format = Format::Lines;
@@ -28,7 +28,7 @@ struct Options {
   bool strict = false;
   bool bom = false;
   // tsv and csv: the columns, in order; empty for the default (character,
-  // strokes, readings, and count with --count).
+  // strokes, readings, reading, and count with --count).
   std::vector<Column> columns;
   unsigned words = 3;  // how many words (组词) per character; 0 leaves them out
   bool help = false;

@@ -2,6 +2,8 @@
 
 #include "ItemOrder.h"
 
+#include <algorithm>
+
 namespace quorravel::cli {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
@@ -27,11 +29,28 @@ void WordList::add(std::u16string_view chunk) {
     text_ += chunk;
     return;
   }
-  for (std::size_t i = 0; i < chunk.size();) {
-    const TextCharacter c = CharacterAt(chunk, i);
+  readings_.append(chunk);
+  countPiece();
+}
+
+// Counts each character of the settled text, and the reading it has there.
+void WordList::countPiece() {
+  const words::ReadingStream::Piece piece = readings_.take();
+  for (std::size_t i = 0; i < piece.text.size();) {
+    const TextCharacter c = CharacterAt(piece.text, i);
+    const words::PlacedReading& placed = piece.readings[i];
     i += c.units.size();
     if (IsWhiteSpaceOrControl(c.codePoint)) continue;
-    ++known(c).count;
+    Known& k = known(c);
+    ++k.count;
+    if (placed.reading.empty()) continue;
+    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.first == placed.reading; });
+    if (it == k.readings.end()) {
+      k.readings.emplace_back(placed.reading, 1);
+      if (k.readings.size() == 1) k.source = placed.source;
+    } else {
+      ++it->second;
+    }
   }
 }
 
@@ -46,29 +65,66 @@ void WordList::write(ItemWriter& writer, Report& report) {
   if (options_.unique || options_.sort != SortOrder::Text) {
     std::vector<Item> items;
     if (options_.unique) {
+      readings_.finish();
+      countPiece();
       items.reserve(known_.size());  // in order of first occurrence
-      for (const Known& k : known_) items.push_back({CharacterAt(k.units, 0), &k.result, k.count, k.id});
+      for (Known& k : known_) {
+        Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
+        // The reading used most; on a tie, the one met first.
+        const auto most = std::max_element(k.readings.begin(), k.readings.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (most != k.readings.end()) {
+          item.reading = most->first;
+          item.readingSource = k.readings.size() == 1 ? k.source : words::ReadingSource::Word;
+        }
+        items.push_back(item);
+      }
     } else {
+      const std::vector<words::PlacedReading> readings = words::ReadInContext(text_);
       for (std::size_t i = 0; i < text_.size();) {
         const TextCharacter c = CharacterAt(text_, i);
+        if (!IsWhiteSpaceOrControl(c.codePoint)) {
+          Item item = itemOf(c);
+          item.reading = readings[i].reading;
+          item.readingSource = readings[i].source;
+          items.push_back(item);
+        }
         i += c.units.size();
-        if (!IsWhiteSpaceOrControl(c.codePoint)) items.push_back(itemOf(c));
       }
     }
     SortItems(items, options_.sort);
     for (const Item& item : items) writeItem(writer, report, item);
   } else {
     writeText(text_, writer, report);
+    finishText(writer, report);
   }
   writer.end();
 }
 
 void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& report) {
-  for (std::size_t i = 0; i < chunk.size();) {
-    const TextCharacter c = CharacterAt(chunk, i);
+  readings_.append(chunk);
+  writePiece(writer, report);
+}
+
+void WordList::finishText(ItemWriter& writer, Report& report) {
+  readings_.finish();
+  writePiece(writer, report);
+}
+
+void WordList::writePiece(ItemWriter& writer, Report& report) {
+  const words::ReadingStream::Piece piece = readings_.take();
+  for (std::size_t i = 0; i < piece.text.size();) {
+    const TextCharacter c = CharacterAt(piece.text, i);
+    const words::PlacedReading& placed = piece.readings[i];
     i += c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) writer.between(c);
-    else writeItem(writer, report, itemOf(c));
+    if (IsWhiteSpaceOrControl(c.codePoint)) {
+      writer.between(c);
+    } else {
+      Item item = itemOf(c);
+      item.reading = placed.reading;
+      item.readingSource = placed.source;
+      writeItem(writer, report, item);
+    }
   }
 }
 

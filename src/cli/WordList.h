@@ -33,8 +33,10 @@ class WordList {
   // each item as found or not in `report`.
   void write(ItemWriter& writer, Report& report);
   // Writes the items of a chunk in text order, between the writer's begin
-  // and end, which the caller calls.
+  // and end, which the caller calls; finishText writes the items whose
+  // readings waited for the text that follows.
   void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
+  void finishText(ItemWriter& writer, Report& report);
 
  private:
   struct Known {
@@ -42,10 +44,15 @@ class WordList {
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
+    // With --unique: each reading the text gives it, and how often.
+    std::vector<std::pair<std::u16string_view, std::uint64_t>> readings;
+    words::ReadingSource source = words::ReadingSource::None;
   };
   Known& known(const TextCharacter& c);
   Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
+  void writePiece(ItemWriter& writer, Report& report);
+  void countPiece();
 
   const Options& options_;
   const CharacterLookup& lookup_;
@@ -56,6 +63,7 @@ class WordList {
   std::unordered_map<char32_t, std::uint32_t> otherIndex_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   std::u16string text_;                        // without --unique: the whole text
+  words::ReadingStream readings_;              // the readings of the text as it comes
 };
 
 }  // namespace quorravel::cli

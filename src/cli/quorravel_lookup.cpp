@@ -88,6 +88,7 @@ int WriteWordList(const Options& options, const CharacterLookup& characters, Out
     ReportError(e.what());
     return e.exitStatus;
   }
+  list.finishText(*writer, report);
   writer->end();
   return status;
 }

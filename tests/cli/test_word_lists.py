@@ -20,13 +20,15 @@ LOOKUP = FORMAT_UNITS = None
 # A found character, a polyphonic one (both rows the table keeps as given), one the table lacks, one above U+FFFF,
 # a TAB (skipped), and a quotation mark and a comma that CSV must escape.
 TEXT = '中卡x𫖮\t",'
-ITEMS = [  # character, code point, strokes, readings (None: not found)
-    ('中', 'U+4E2D', 4, ['zhòng', 'zhōng']),
-    ('卡', 'U+5361', 5, ['kǎ', 'qiǎ']),
-    ('x', 'U+0078', None, None),
-    ('𫖮', 'U+2B5AE', 12, ['yǐ']),
-    ('"', 'U+0022', None, None),
-    (',', 'U+002C', None, None),
+# readings: the usual reading first (中 zhōng, though the table stores zhòng first); reading: the one
+# the text means there, empty for a character without readings.
+ITEMS = [  # character, code point, strokes, readings (None: not found), reading
+    ('中', 'U+4E2D', 4, ['zhōng', 'zhòng'], 'zhōng'),
+    ('卡', 'U+5361', 5, ['kǎ', 'qiǎ'], 'kǎ'),
+    ('x', 'U+0078', None, None, ''),
+    ('𫖮', 'U+2B5AE', 12, ['yǐ'], 'yǐ'),
+    ('"', 'U+0022', None, None, ''),
+    (',', 'U+002C', None, None, ''),
 ]
 
 
@@ -41,20 +43,20 @@ def ok(*args, stdin=b''):
 
 
 def rows_of(table):
-    """(character, strokes, readings) of delimited rows after the header."""
-    return [(r[0], int(r[1]) if r[1] else None, r[2].split(',') if r[1] else None) for r in table[1:]]
+    """(character, strokes, readings, reading) of delimited rows after the header."""
+    return [(r[0], int(r[1]) if r[1] else None, r[2].split(',') if r[1] else None, r[3]) for r in table[1:]]
 
 
 def parse_tsv(out):
     table = list(csv.reader(io.StringIO(out), delimiter='\t', quoting=csv.QUOTE_NONE))
-    assert table[0][:3] == ['character', 'strokes', 'readings'], table[0]
+    assert table[0][:4] == ['character', 'strokes', 'readings', 'reading'], table[0]
     return rows_of(table)
 
 
 def parse_csv(out):
     assert '\r\n' in out and '\n' not in out.replace('\r\n', ''), 'CSV rows end in CRLF'
     table = list(csv.reader(io.StringIO(out, newline='')))
-    assert table[0][:3] == ['character', 'strokes', 'readings'], table[0]
+    assert table[0][:4] == ['character', 'strokes', 'readings', 'reading'], table[0]
     return rows_of(table)
 
 
@@ -62,8 +64,8 @@ def parse_json(out):
     items = json.loads(out)
     for item in items:
         assert item['found'] == (item['strokes'] is not None)
-        assert item['found'] or item['readings'] == []
-    return [(i['character'], i['strokes'], i['readings'] if i['found'] else None) for i in items]
+        assert item['found'] or (item['readings'] == [] and item['reading'] == '')
+    return [(i['character'], i['strokes'], i['readings'] if i['found'] else None, i['reading']) for i in items]
 
 
 class RubyPage(html.parser.HTMLParser):
@@ -104,7 +106,7 @@ def parse_html(out):
 
 class Formats(unittest.TestCase):
     def expected(self):
-        return [(c, s, r) for c, _, s, r in ITEMS]
+        return [(c, s, r, one) for c, _, s, r, one in ITEMS]
 
     def test_each_format_parses_back_to_the_items(self):
         for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv), ('json', parse_json)):
@@ -115,18 +117,18 @@ class Formats(unittest.TestCase):
 
     def test_json_objects_carry_code_points(self):
         items = json.loads(ok('--format=json', TEXT))
-        self.assertEqual([i['codePoint'] for i in items], [cp for _, cp, _, _ in ITEMS])
+        self.assertEqual([i['codePoint'] for i in items], [cp for _, cp, _, _, _ in ITEMS])
         self.assertEqual(json.loads(ok('--format=json', '')), [])
 
     def test_counts_with_unique(self):
         text = '卡中卡，中卡'
-        expected = [('卡', 5, ['kǎ', 'qiǎ'], 3), ('中', 4, ['zhòng', 'zhōng'], 2), ('，', None, None, 1)]
+        expected = [('卡', 5, ['kǎ', 'qiǎ'], 'kǎ', 3), ('中', 4, ['zhōng', 'zhòng'], 'zhōng', 2), ('，', None, None, '', 1)]
         for fmt in ('tsv', 'csv'):
             with self.subTest(fmt):
                 out = ok('--format=' + fmt, '--count', text)
                 table = list(csv.reader(io.StringIO(out, newline=''), delimiter=',' if fmt == 'csv' else '\t'))
-                self.assertEqual(table[0], ['character', 'strokes', 'readings', 'count'])
-                self.assertEqual([r + (int(row[3]),) for r, row in zip(rows_of(table), table[1:])], expected)
+                self.assertEqual(table[0], ['character', 'strokes', 'readings', 'reading', 'count'])
+                self.assertEqual([r + (int(row[4]),) for r, row in zip(rows_of(table), table[1:])], expected)
         items = json.loads(ok('--format=json', '--unique', '--count', text))
         self.assertEqual([(i['character'], i['count']) for i in items], [('卡', 3), ('中', 2), ('，', 1)])
         # --unique alone: each once, in order of first occurrence, no count.
@@ -139,13 +141,21 @@ class Formats(unittest.TestCase):
         self.assertIn('@media print', out)
         page = parse_html(out)
         self.assertTrue({'html', 'head', 'style', 'body'} <= page.tags)
+        # The reading at its place above each character; every reading in the title of a polyphonic one;
+        # "usual" where only the usual reading decided (a character standing alone, no rule).
         self.assertEqual([(r['base'], r['rt'], r['class'], r['title']) for r in page.rubies], [
-            ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
-            ('乄', 'shī/mē', 'several', 'shī, mē'),  # the table's empty middle reading is not shown
-            ('中', 'zhòng/zhōng', 'several', 'zhòng, zhōng'),
-            ('卡', 'kǎ/qiǎ', 'several', 'kǎ, qiǎ'),
+            ('中', 'zhōng', 'several usual', 'zhōng, zhòng'),
+            ('乄', 'shī', 'several usual', 'shī, mē'),  # the table's empty middle reading is not shown
+            ('中', 'zhōng', 'several usual', 'zhōng, zhòng'),
+            ('卡', 'kǎ', 'several usual', 'kǎ, qiǎ'),
             ('𫖮', 'yǐ', None, None),
         ])
+        # A word decides: neither is marked, and 行 is read as in 银行.
+        self.assertEqual([(r['base'], r['rt'], r['class']) for r in parse_html(ok('--format=html', '银行')).rubies],
+                         [('银', 'yín', None), ('行', 'háng', 'several')])
+        # The mark is for the screen only: the print section takes it away.
+        print_section = out[out.index('@media print'):]
+        self.assertIn('ruby.usual { background: none; }', print_section)
         # Everything else passes through, escaped, white space included.
         self.assertEqual(page.outside, 'a<>&\nx\t",')
         self.assertEqual(parse_html(ok('--format=html', '--tone=zhuyin', '国')).rubies[0]['rt'], 'ㄍㄨㄛˊ')
@@ -166,7 +176,7 @@ class Formats(unittest.TestCase):
         out = run('--format=csv', '--bom', '中').stdout
         self.assertTrue(out.startswith(b'\xef\xbb\xbfcharacter,'))
         self.assertEqual(rows_of(list(csv.reader(io.StringIO(out.decode('utf-8-sig'), newline='')))),
-                         [('中', 4, ['zhòng', 'zhōng'])])
+                         [('中', 4, ['zhōng', 'zhòng'], 'zhōng')])
 
 
 class Orders(unittest.TestCase):
@@ -176,16 +186,23 @@ class Orders(unittest.TestCase):
         return ''.join(r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=' + sort, self.TEXT)))
 
     def test_orders_written_by_hand(self):
-        # strokes, then the first reading (lu < lü < lüe < ma < me), then code point
+        # strokes, then the reading (lu < lü < lüe < ma < me), then code point
         self.assertEqual(self.order('strokes'), '马么中妈吗驴律骂旅绿略麻路x，')
-        # the first reading: letters, u before ü, tones 1 to 4 and neutral; then strokes
-        self.assertEqual(self.order('pinyin'), '绿路驴旅律略妈吗麻马骂么中x，')
+        # the reading the text uses: letters, u before ü, tones 1 to 4 and neutral; then strokes
+        # (绿 lǜ and 吗 ma, their usual readings, where the table lists lù and má first)
+        self.assertEqual(self.order('pinyin'), '路驴旅律绿略妈麻马骂吗么中x，')
         self.assertEqual(self.order('codepoint'), 'x中么吗妈律旅略绿路马驴骂麻，')
         self.assertEqual(self.order('text'), '马骂妈吗麻么路驴旅律略绿x中，')
 
     def test_sort_without_unique_keeps_every_occurrence(self):
         out = ok('--format=tsv', '--sort=strokes', '骂马中马')
         self.assertEqual(''.join(r[0] for r in parse_tsv(out)), '马马中骂')
+
+    def test_pinyin_sorts_each_occurrence_by_its_reading(self):
+        # 行 xíng alone, háng in 银行: the two occurrences part; 中 files under zhōng, 不 under bù.
+        rows = parse_tsv(ok('--format=tsv', '--sort=pinyin', '行银行中不'))
+        self.assertEqual([(r[0], r[3]) for r in rows],
+                         [('不', 'bù'), ('行', 'háng'), ('行', 'xíng'), ('银', 'yín'), ('中', 'zhōng')])
 
 
 class Columns(unittest.TestCase):
@@ -250,7 +267,7 @@ class Columns(unittest.TestCase):
             (['--format=csv', '--count', '--columns=character'], ['--count', 'without count']),
             (['--format=csv', '--words=2'], ['--words', 'without --columns']),
             (['--format=csv', '--columns=radical', '--words=2'], ['--words', 'without words']),
-            (['--format=json', '--words=10'], ['--words=10', '0 to 9']),
+            (['--format=json', '--words=7'], ['--words=7', '0 to 6']),
             (['--format=html', '--words=1'], ['--words', '--format=html']),
             (['--sort=radical'], ['--sort', '--format=lines']),
             (['--format=html', '--sort=radical'], ['--sort', '--format=html']),
@@ -268,17 +285,21 @@ class Columns(unittest.TestCase):
 class ToneStyles(unittest.TestCase):
     def test_styles_reach_every_format(self):
         text = '绿略'
-        cases = {
-            ('--tone=marks',): [['lù', 'lǜ'], ['lüè']],
-            ('--tone=numbers',): [['lu4', 'lü4'], ['lüe4']],
-            ('--tone=numbers', '--ascii'): [['lu4', 'lv4'], ['lve4']],
-            ('--tone=none',): [['lu', 'lü'], ['lüe']],
-            ('--tone=zhuyin',): [['ㄌㄨˋ', 'ㄌㄩˋ'], ['ㄌㄩㄝˋ']],
+        cases = {  # readings (the usual one first), then the reading at each place
+            ('--tone=marks',): ([['lǜ', 'lù'], ['lüè']], ['lǜ', 'lüè']),
+            ('--tone=numbers',): ([['lü4', 'lu4'], ['lüe4']], ['lü4', 'lüe4']),
+            ('--tone=numbers', '--ascii'): ([['lv4', 'lu4'], ['lve4']], ['lv4', 'lve4']),
+            ('--tone=none',): ([['lü', 'lu'], ['lüe']], ['lü', 'lüe']),
+            ('--tone=zhuyin',): ([['ㄌㄩˋ', 'ㄌㄨˋ'], ['ㄌㄩㄝˋ']], ['ㄌㄩˋ', 'ㄌㄩㄝˋ']),
         }
-        for args, readings in cases.items():
+        for args, (readings, reading) in cases.items():
             with self.subTest(args):
-                self.assertEqual([r[2] for r in parse_tsv(ok('--format=tsv', *args, text))], readings)
-                self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', *args, text))], readings)
+                rows = parse_tsv(ok('--format=tsv', *args, text))
+                self.assertEqual(([r[2] for r in rows], [r[3] for r in rows]), (readings, reading))
+                items = json.loads(ok('--format=json', *args, text))
+                self.assertEqual(([i['readings'] for i in items], [i['reading'] for i in items]), (readings, reading))
+                page = parse_html(ok('--format=html', *args, text))
+                self.assertEqual([r['rt'] for r in page.rubies], reading)
 
 
 class Characters(unittest.TestCase):

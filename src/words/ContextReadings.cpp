@@ -1,0 +1,223 @@
+#include "ContextReadings.h"
+
+#include "ReadingRules.h"
+#include "Utf.h"
+
+#include <algorithm>
+
+namespace quorravel::words {
+namespace {
+
+// Rules look back over at most this many code units before a run.
+constexpr std::size_t kContext = 16;
+
+bool IsHan(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x3FFFF) || c == 0x3007;
+}
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == 0xA0; }
+bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+}  // namespace
+
+ReadingStream::ReadingStream(const WordTable& table, std::size_t maxRun) : table_(table), maxRun_(std::max<std::size_t>(maxRun, 2)) {}
+
+void ReadingStream::append(std::u16string_view text) {
+  buffer_ += text;
+  // The last natural cut, or forced cuts of over-long runs, settle what lies before them.
+  for (;;) {
+    const std::size_t limit = settled_ + maxRun_;
+    std::size_t cut = 0;
+    for (std::size_t p = std::min(limit, buffer_.size() - (buffer_.empty() ? 0 : 1)); p > settled_; --p) {
+      if (p >= buffer_.size()) continue;
+      // Between two code units that are no Chinese character, the first no white space.
+      const char16_t a = buffer_[p - 1], b = buffer_[p];
+      if (IsHigh(a) || IsLow(b) || IsHigh(b) || IsLow(a)) continue;
+      if (!IsHan(a) && !IsSpace(a) && !IsHan(b)) {
+        cut = p;
+        break;
+      }
+    }
+    if (cut) {
+      settle(cut);
+    } else if (buffer_.size() > limit) {
+      std::size_t forced = limit;
+      if (IsLow(buffer_[forced]) && IsHigh(buffer_[forced - 1])) --forced;
+      settle(forced);
+    } else {
+      break;
+    }
+  }
+}
+
+void ReadingStream::finish() {
+  if (buffer_.size() > settled_) settle(buffer_.size());
+}
+
+ReadingStream::Piece ReadingStream::take() {
+  if (settled_ == taken_) readings_.clear();  // nothing new: the last piece's readings are gone
+  const std::u16string_view text(buffer_.data() + taken_, settled_ - taken_);
+  taken_ = settled_;
+  return {text, readings_};
+}
+
+void ReadingStream::settle(std::size_t end) {
+  // Drop what was taken, keeping a little context before the text to settle.
+  if (taken_ == settled_ && settled_ > kContext) {
+    std::size_t drop = settled_ - kContext;
+    if (IsLow(buffer_[drop])) --drop;
+    buffer_.erase(0, drop);
+    settled_ -= drop;
+    taken_ -= drop;
+    end -= drop;
+  }
+  if (taken_ == settled_) readings_.clear();
+  const std::size_t start = settled_;
+  readings_.resize(readings_.size() + (end - start));
+  for (std::size_t i = start; i < end;) {
+    std::size_t j = i;
+    if (!IsHan(NextCodePoint(buffer_, j))) {
+      i = j;
+      continue;
+    }
+    std::size_t runEnd = j;
+    for (std::size_t k = j; k < end && IsHan(NextCodePoint(buffer_, k));) runEnd = k;
+    readRun(i, runEnd);
+    i = runEnd;
+  }
+  settled_ = end;
+}
+
+void ReadingStream::readRun(std::size_t start, std::size_t end) {
+  const std::u16string_view run(buffer_.data() + start, end - start);
+  const std::size_t n = run.size();
+  best_.assign(n + 1, 0);
+  next_.assign(n + 1, 0);
+  chosen_.assign(n + 1, WordInfo{});
+  const std::size_t maxUnits = table_.maxWordUnits();
+  // The best path from each character to the run's end, from the right.
+  for (std::size_t i = n; i-- > 0;) {
+    if (IsLow(run[i])) continue;
+    std::size_t j = i;
+    NextCodePoint(run, j);
+    std::uint64_t hash = WordTable::kHashStart;
+    for (std::size_t k = i; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
+    const WordTable::Found single = table_.find(run.substr(i, j - i), hash);
+    double best = (single.isWord ? single.word.logProbability : table_.unknownLogProbability()) + best_[j];
+    std::uint32_t bestEnd = static_cast<std::uint32_t>(j);
+    WordInfo bestInfo = single.isWord ? single.word : WordInfo{};
+    bool more = single.longerMayFollow;
+    while (more && j < n && j - i < maxUnits) {
+      const std::size_t from = j;
+      NextCodePoint(run, j);
+      for (std::size_t k = from; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
+      const WordTable::Found found = table_.find(run.substr(i, j - i), hash);
+      if (found.isWord) {
+        const double w = found.word.logProbability + best_[j];
+        if (w >= best) {
+          best = w;
+          bestEnd = static_cast<std::uint32_t>(j);
+          bestInfo = found.word;
+        }
+      }
+      more = found.longerMayFollow;
+    }
+    best_[i] = best;
+    next_[i] = bestEnd;
+    chosen_[i] = bestInfo;
+  }
+
+  // Readings, word by word, left to right.
+  PlacedReading* out = readings_.data() + (start - taken_);
+  auto wordAt = [&](std::size_t i) -> std::u16string_view { return run.substr(i, next_[i] - i); };
+  // The character before the run, white space skipped.
+  char32_t beforeRun = 0;
+  for (std::size_t k = start; k > 0;) {
+    --k;
+    if (k > 0 && IsLow(buffer_[k]) && IsHigh(buffer_[k - 1])) --k;
+    std::size_t at = k;
+    const char32_t c = NextCodePoint(buffer_, at);
+    if (!IsSpace(c)) {
+      beforeRun = c;
+      break;
+    }
+    if (start - k > kContext) break;
+  }
+  char32_t afterRun = 0;
+  for (std::size_t k = end; k < buffer_.size() && k < end + kContext;) {
+    const char32_t c = NextCodePoint(buffer_, k);
+    if (!IsSpace(c)) {
+      afterRun = c;
+      break;
+    }
+  }
+
+  std::u16string_view previousWord;
+  char previousClass = 0;
+  char32_t previousChar = beforeRun;
+  for (std::size_t i = 0; i < n;) {
+    const std::u16string_view word = wordAt(i);
+    const WordInfo& info = chosen_[i];
+    const std::size_t wordEnd = i + word.size();
+    const std::u16string_view nextWord = wordEnd < n ? wordAt(wordEnd) : std::u16string_view{};
+    std::u16string_view syllables = word.size() > 1 ? info.reading : std::u16string_view{};
+    bool alone = true;
+    {
+      std::size_t k = 0;
+      NextCodePoint(word, k);
+      alone = k == word.size();
+    }
+    for (std::size_t k = 0; k < word.size();) {
+      const std::size_t at = k;
+      const char32_t c = NextCodePoint(word, k);
+      std::u16string_view syllable;
+      if (!syllables.empty()) {
+        const std::size_t space = syllables.find(u' ');
+        syllable = syllables.substr(0, space);
+        syllables = space == std::u16string_view::npos ? std::u16string_view{} : syllables.substr(space + 1);
+      }
+      RuleContext context;
+      context.character = c;
+      context.before = previousChar;
+      if (k < word.size()) {
+        std::size_t m = k;
+        context.after = NextCodePoint(word, m);
+      } else if (!nextWord.empty()) {
+        std::size_t m = 0;
+        context.after = NextCodePoint(nextWord, m);
+      } else {
+        context.after = afterRun;
+      }
+      context.beforeClass = previousClass;
+      context.beforeWord = previousWord;
+      context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
+      context.alone = alone;
+      context.wordClass = info.wordClass;
+      context.firstInWord = at == 0;
+      PlacedReading& placed = out[i + at];
+      const std::u16string_view rule = RuleReading(context);
+      if (!syllable.empty() && !(RuleOverridesWord(context) && !rule.empty())) {
+        placed = {syllable, ReadingSource::Word};
+      } else if (!rule.empty()) {
+        placed = {rule, ReadingSource::Rule};
+      } else if (const std::u16string_view usual = table_.usualReading(word.substr(at, k - at)); !usual.empty()) {
+        placed = {usual, ReadingSource::Usual};
+      }
+      previousChar = c;
+    }
+    previousWord = word;
+    previousClass = info.wordClass;
+    i = wordEnd;
+  }
+}
+
+std::vector<PlacedReading> ReadInContext(std::u16string_view text, const WordTable& table) {
+  ReadingStream stream(table);
+  stream.append(text);
+  stream.finish();
+  const ReadingStream::Piece piece = stream.take();
+  return piece.readings;
+}
+
+}  // namespace quorravel::words
