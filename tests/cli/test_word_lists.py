@@ -227,6 +227,13 @@ class Columns(unittest.TestCase):
                     ['', '\ue815', '', 'U+E815', '2', '1'],   # a symbol of the table without a radical
                 ])
 
+    def test_reading_column_follows_each_place(self):
+        # One character, two readings in one text: the kept cells of 行 are shared, its reading is not.
+        table = self.table('--columns=reading,character,radical,residual', '银行行走')
+        self.assertEqual(table, [['reading', 'character', 'radical', 'residual strokes'],
+                                 ['yín', '银', '钅', '6'], ['háng', '行', '行', '0'],
+                                 ['xíng', '行', '行', '0'], ['zǒu', '走', '走', '0']])
+
     def test_words_cell_holds_words_with_readings(self):
         table = self.table('--columns=character,words', '--tone=numbers', '行x')
         self.assertEqual(table[0], ['character', 'words'])
