@@ -29,7 +29,7 @@ args_of() {
     tsv) echo --format=tsv ;;
     csv-unique-count-strokes) echo --format=csv --unique --count --sort=strokes ;;
     csv-unique-count-pinyin-numbers) echo --format=csv --unique --count --sort=pinyin --tone=numbers ;;
-    csv-unique-radical-words) echo --format=csv --unique --columns=character,readings,radical,residual,words ;;
+    csv-unique-radical-words) echo --format=csv --unique --columns=character,reading,radical,residual,words ;;
     json) echo --format=json ;;
     json-zhuyin) echo --format=json --tone=zhuyin ;;
     html) echo --format=html ;;
