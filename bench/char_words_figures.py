@@ -6,21 +6,14 @@ polyphones of a 生字表. Prints figures only; it judges nothing.
 
     python3 bench/char_words_figures.py
 """
-import bz2
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from compare_radicals import common_characters  # noqa: E402  the same 3,500
 
 ROOT = Path(__file__).resolve().parent.parent
 POLYPHONES = "行长还重乐好了得的地着为中和看都"
-
-
-def common_characters():
-    out = []
-    with bz2.open("/usr/share/unicode/Unihan_OtherMappings.txt.bz2", "rt", encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
-            if len(fields) == 3 and fields[1] == "kTGH" and int(fields[2].split()[0].split(":")[1]) <= 3500:
-                out.append(chr(int(fields[0][2:], 16)))
-    return out
 
 
 def main():

@@ -42,15 +42,14 @@ occurs at least 1/COMMON_SHARE as often as the character's most frequent word (�
 银行 yín háng, 行为 xíng wéi). Words of equal frequency go in code-point order.
 """
 import argparse
-import os
 import shutil
 import sys
-import tempfile
 import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import cedict  # noqa: E402
+from gen_chartable import write_atomically  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
@@ -217,15 +216,7 @@ def main(argv=None):
             return 1
         print(f"gen_char_words: up to date ({summary})")
         return 0
-    fd, temporary = tempfile.mkstemp(prefix=OUTPUT.name + ".", suffix=".tmp", dir=OUTPUT.parent)
-    try:
-        with os.fdopen(fd, "wb") as f:
-            f.write(text.encode("utf-8"))
-        os.chmod(temporary, 0o644)
-        os.replace(temporary, OUTPUT)
-    except BaseException:
-        os.unlink(temporary)
-        raise
+    write_atomically(OUTPUT, text.encode("utf-8"))
     print(f"gen_char_words: wrote {OUTPUT.name} ({summary})")
     return 0
 

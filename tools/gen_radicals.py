@@ -51,12 +51,13 @@ Unihan's own residual. Where the stroke count is smaller than the radical's (a f
 characters whose Unihan counts disagree), Unihan's residual stands.
 """
 import argparse
-import bz2
-import os
 import sys
-import tempfile
 from collections import Counter
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+# The character table's generator reads Unihan and the curated files the same way.
+from gen_chartable import GenError, curated_rows, read_unihan, write_atomically  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
@@ -64,46 +65,7 @@ TABLE = DATA / "chartable.txt"
 RADICAL_TABLE = DATA / "radical-table.txt"
 RADICALS = DATA / "radicals.txt"
 UNICODE_DIR = Path("/usr/share/unicode")
-UNICODE_VERSION = "15.0.0"
 COMMON_LAST = 3500  # the first level of the modern standard's table of characters
-
-
-class GenError(Exception):
-    pass
-
-
-def curated_rows(name, columns):
-    """The data lines of a curated TAB-separated file; '#' starts a comment line or column."""
-    path = DATA / name
-    rows = []
-    for number, raw in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
-        if not raw or raw.startswith("#"):
-            continue
-        cells = [c for c in raw.split("\t") if not c.startswith("#")]
-        if len(cells) != columns:
-            raise GenError(f"{path}:{number}: expected {columns} fields, found {len(cells)}")
-        rows.append((number, cells))
-    return rows
-
-
-def read_unihan(unicode_dir, part, fields):
-    """{code point: {field: value}} for the wanted fields of Unihan_<part>.txt.bz2."""
-    path = unicode_dir / f"Unihan_{part}.txt.bz2"
-    try:
-        with bz2.open(path, "rt", encoding="utf-8") as f:
-            lines = f.read().split("\n")
-    except OSError as e:
-        raise GenError(f"cannot read {path}: {e} (Debian package unicode-data)") from e
-    if not any(f"Unicode version: {UNICODE_VERSION}" in line for line in lines[:10]):
-        raise GenError(f"{path} is not Unicode {UNICODE_VERSION}")
-    out = {}
-    for line in lines:
-        if not line or line.startswith("#"):
-            continue
-        cp, field, value = line.split("\t", 2)
-        if field in fields:
-            out.setdefault(int(cp[2:], 16), {})[field] = value
-    return out
 
 
 def read_cjk_radicals(unicode_dir):
@@ -167,18 +129,18 @@ class Generator:
 
     def load_curated(self):
         self.side = {}  # radical number -> (side form, strokes, rule)
-        for number, (radical, form, strokes, rule) in curated_rows("radical-side-forms.tsv", 4):
+        for radical, form, strokes, rule in curated_rows("radical-side-forms.tsv", 4):
             if radical not in self.ideographs or rule not in ("always", "position", "position-main"):
-                raise GenError(f"radical-side-forms.tsv:{number}: unknown radical or rule")
+                raise GenError(f"radical-side-forms.tsv: radical {radical}: unknown radical or rule {rule!r}")
             self.side[radical] = (form, int(strokes), rule)
         self.positions, self.overrides = {}, {}
         if not self.character_lists:  # the forms' rules alone, to measure what the lists add
             return
-        for number, (char, form) in curated_rows("radical-positions.tsv", 2):
+        for char, form in curated_rows("radical-positions.tsv", 2):
             self.positions[char] = form
-        for number, (char, radical, convention) in curated_rows("radical-overrides.tsv", 3):
+        for char, radical, convention in curated_rows("radical-overrides.tsv", 3):
             if not convention.strip():
-                raise GenError(f"radical-overrides.tsv:{number}: name the convention followed")
+                raise GenError(f"radical-overrides.tsv: {char}: name the convention followed")
             self.overrides[char] = radical
 
     def radical_table(self):
@@ -268,18 +230,6 @@ class Generator:
             lines.append(f"{char}\t{radical}\t{residual}\n")
         stats["characters"] = len(lines)
         return "".join(f"{f}\t{s}\n" for f, s in table), "".join(lines), stats
-
-
-def write_atomically(path, data):
-    fd, temporary = tempfile.mkstemp(prefix=path.name + ".", suffix=".tmp", dir=path.parent)
-    try:
-        with os.fdopen(fd, "wb") as f:
-            f.write(data)
-        os.chmod(temporary, 0o644)
-        os.replace(temporary, path)
-    except BaseException:
-        os.unlink(temporary)
-        raise
 
 
 def main(argv=None):
