@@ -128,6 +128,20 @@ def word_readings(entries, standard):
     return out
 
 
+def offered_order(words):
+    """[(frequency, word, syllables, reading of the character)] in the order offered, at most
+    MAX_WORDS: by frequency, the most frequent word of each common reading first."""
+    words = sorted(words, key=lambda w: (-w[0], w[1]))
+    top = words[0][0]
+    leaders, seen = [], set()
+    for w in words:
+        if w[3] not in seen:
+            seen.add(w[3])
+            if w[0] * COMMON_SHARE >= top:
+                leaders.append(w)
+    return (leaders + [w for w in words if w not in leaders])[:MAX_WORDS]
+
+
 def generate(cache=None):
     readings_of = table_readings()
     stop = stop_words()
@@ -136,7 +150,8 @@ def generate(cache=None):
     entries = cedict.cedict_entries(cache)
     cedict_words = {entry.simplified for entry in entries}
     readings = word_readings(entries, cedict.load_standard_readings())
-    by_char = {}  # character -> [(frequency, word, syllables, reading of the character)]
+    by_char = {}  # character -> {word: (frequency, word, syllables, reading of the character)}
+
     def offer(ch, form, syllables, syllable, frequency):
         table = readings_of.get(ch)
         if not table:
@@ -178,16 +193,7 @@ def generate(cache=None):
                 break
             words[w[1]] = w
     for ch in sorted(by_char):
-        words = sorted(by_char[ch].values(), key=lambda w: (-w[0], w[1]))
-        top = words[0][0]
-        leaders, seen = [], set()
-        for w in words:
-            if w[3] not in seen:
-                seen.add(w[3])
-                if w[0] * COMMON_SHARE >= top:
-                    leaders.append(w)
-        chosen = leaders + [w for w in words if w not in leaders]
-        chosen = chosen[:MAX_WORDS]
+        chosen = offered_order(by_char[ch].values())
         lines.append(ch + "".join(f"\t{w[1]} {' '.join(w[2])}" for w in chosen) + "\n")
         counts["characters"] += 1
         counts["words"] += len(chosen)
