@@ -31,6 +31,8 @@ radical number's unified ideograph, the printed form); and these curated files i
                              radical than Unihan, with the convention followed
 
 Rules, for the first kRSUnicode value of a character:
+  * the ideograph of a radical number or of its simplified form in CJKRadicals.txt is its
+    own radical (丬, 黄), with no strokes besides it;
   * a number with ' takes the simplified form (讠 钅 门 马 ...);
   * radical-positions.tsv names the form of a character where the rules below
     cannot tell it;
@@ -48,7 +50,8 @@ Rules, for the first kRSUnicode value of a character:
 The residual is the stroke count minus the printed radical's; the generator prints how
 many of the 3,500 common characters (kTGH 2013 serial numbers 1 to 3,500) differ from
 Unihan's own residual. Where the stroke count is smaller than the radical's (a few rare
-characters whose Unihan counts disagree), Unihan's residual stands.
+forms of radicals whose Unihan counts disagree: 镸 has 7 strokes, 長 8), Unihan's residual
+stands, and 0 where it is negative (肀 is 聿.-2).
 """
 import argparse
 import sys
@@ -116,6 +119,7 @@ class Generator:
     def __init__(self, unicode_dir, character_lists=True):
         self.character_lists = character_lists
         self.ideographs = read_cjk_radicals(unicode_dir)
+        self.radical_ideographs = set(self.ideographs.values())
         irg = read_unihan(unicode_dir, "IRGSources", {"kRSUnicode", "kTotalStrokes"})
         self.rs = {cp: parse_rs(f["kRSUnicode"]) for cp, f in irg.items() if "kRSUnicode" in f}
         self.total = {cp: int(f["kTotalStrokes"].split()[0]) for cp, f in irg.items() if "kTotalStrokes" in f}
@@ -177,6 +181,8 @@ class Generator:
         if char in self.overrides:
             stats["override"] += 1
             return self.overrides[char]
+        if char in self.radical_ideographs:  # a radical's own ideograph (丬 黄) is its radical
+            return char
         number = self.rs[cp][0]
         if number.endswith("'"):
             return self.ideographs[number]
@@ -220,9 +226,9 @@ class Generator:
                 continue
             radical = self.printed_radical(cp, stats)
             residual = strokes[char] - strokes_of[radical]
-            if residual < 0:  # Unihan's counts disagree (䍏: 5 strokes under 网); its residual stands
+            if residual < 0:  # Unihan's counts disagree (镸: 7 strokes under 長); its residual stands
                 stats["residual from Unihan"] += 1
-                residual = self.rs[cp][1]
+                residual = max(0, self.rs[cp][1])
             if cp in self.common:
                 stats["common"] += 1
                 if residual != self.rs[cp][1] and char not in self.overrides:

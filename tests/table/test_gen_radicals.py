@@ -26,6 +26,12 @@ class Evidence(unittest.TestCase):
             with self.subTest(char):
                 self.assertEqual(printed(char), form)
 
+    def test_a_radicals_ideograph_is_its_own_radical(self):
+        # Unihan files 丬 and 黄 under 爿 and 黃, of which they are the simplified forms.
+        for char in "丬黄讠水":
+            with self.subTest(char):
+                self.assertEqual(printed(char), char)
+
     def test_adobe_counts_decide_where_the_forms_differ(self):
         # 河 and 泉 have Adobe-Japan1 counts of their own: 3 strokes written, and 4.
         self.assertEqual(gen.adobe_radical_strokes(GENERATOR.adobe[ord("河")], "85"), 3)
@@ -61,7 +67,7 @@ class Evidence(unittest.TestCase):
         for char, (radical, residual) in lines.items():
             if strokes[char] < table[radical]:  # a few rare characters whose Unihan counts disagree
                 too_small += 1
-                self.assertEqual(int(residual), GENERATOR.rs[ord(char)][1], char)
+                self.assertEqual(int(residual), max(0, GENERATOR.rs[ord(char)][1]), char)  # 肀 is 聿.-2
             else:
                 self.assertEqual(int(residual), strokes[char] - table[radical], char)
         self.assertGreater(too_small, 0)
