@@ -53,6 +53,7 @@ RadicalIndex::RadicalIndex(const std::vector<std::u16string_view>& radicalTable,
     const auto found = indexOf.find(radical);
     const auto residual = Number(residualText);
     if (character.size() != 1 || found == indexOf.end() || !residual || *residual > 0xFF) continue;
+    characterCount_ += radicalOf_[character.front()] == kNone;
     radicalOf_[character.front()] = found->second;
     residualOf_[character.front()] = static_cast<std::uint8_t>(*residual);
   }

@@ -32,6 +32,7 @@ class RadicalIndex {
 
   std::optional<RadicalEntry> find(char32_t codePoint) const;
   std::size_t radicalCount() const { return radicals_.size(); }
+  std::size_t characterCount() const { return characterCount_; }
 
  private:
   static constexpr std::uint16_t kNone = 0xFFFF;
@@ -39,6 +40,7 @@ class RadicalIndex {
   std::vector<std::uint8_t> radicalStrokes_;
   std::vector<std::uint16_t> radicalOf_;  // by code unit: index into radicals_, or kNone
   std::vector<std::uint8_t> residualOf_;
+  std::size_t characterCount_ = 0;
 };
 
 // The built-in data, read once on first use.

@@ -1,3 +1,4 @@
+#include "CharTableData.h"
 #include "CharWords.h"
 #include "Pinyin.h"
 
@@ -67,8 +68,12 @@ TEST(BuiltinCharWords, ExamplesWrittenByHand) {
   }
 }
 
-// Every word holds its character and gives each of its characters one syllable.
+// Every word holds its character and gives each of its characters one
+// syllable, and none of the data is skipped as unfit.
 TEST(BuiltinCharWords, EveryWordHoldsItsCharacter) {
+  const auto& data = detail::kCharWords;
+  std::size_t fields = 0;
+  for (std::size_t i = data.lineStarts[0]; i < data.lineStarts[data.lineCount]; ++i) fields += data.text[i] == u'\t';
   std::size_t words = 0;
   for (char32_t c = 0; c < 0x10000; ++c)
     for (const CharWord& w : BuiltinCharWords().find(c, 9)) {
@@ -76,7 +81,7 @@ TEST(BuiltinCharWords, EveryWordHoldsItsCharacter) {
       EXPECT_NE(w.word.find(static_cast<char16_t>(c)), std::u16string_view::npos) << static_cast<unsigned>(c);
       EXPECT_EQ(SyllableCount(w.reading), w.word.size()) << static_cast<unsigned>(c);
     }
-  EXPECT_GT(words, 10000u);
+  EXPECT_EQ(words, fields);
 }
 
 }  // namespace

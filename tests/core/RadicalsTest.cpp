@@ -1,4 +1,5 @@
 #include "CharEntry.h"
+#include "CharTableData.h"
 #include "CharTable.h"
 #include "Radicals.h"
 
@@ -63,6 +64,13 @@ TEST(BuiltinRadicals, ResidualIsTheTableStrokesLessTheRadicals) {
   EXPECT_GT(checked, table.lineCount() * 9 / 10);  // nearly every line has a radical
 }
 
+// No line of the built-in data is skipped as unfit (a negative residual, a
+// radical missing from the radical table).
+TEST(BuiltinRadicals, EveryLineOfTheDataIsRead) {
+  EXPECT_EQ(BuiltinRadicals().characterCount(), detail::kRadicals.lineCount);
+  EXPECT_EQ(BuiltinRadicals().radicalCount(), detail::kRadicalTable.lineCount);
+}
+
 TEST(BuiltinRadicals, NoneForCharactersWithoutOne) {
   EXPECT_FALSE(BuiltinRadicals().find(0xE815));   // a private-use key of the table
   EXPECT_FALSE(BuiltinRadicals().find(U'x'));
@@ -87,6 +95,7 @@ TEST(RadicalIndex, SkipsLinesThatDoNotFit) {
       u"叫\t口\t",  u"叮\t口\tx", u"只\t口\t2"};
   const RadicalIndex index(table, characters);
   EXPECT_EQ(index.radicalCount(), 2u);
+  EXPECT_EQ(index.characterCount(), 3u);  // 河 吃 只
   ASSERT_TRUE(index.find(u'河'));
   EXPECT_EQ(index.find(u'河')->order, 1u);
   EXPECT_EQ(index.find(u'只')->residualStrokes, 2u);
