@@ -26,7 +26,8 @@ for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
   if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
 done
 # Text files with CR LF line ends, for any Windows editor.
-for text in README.md:README.txt LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt; do
+for text in README.md:README.txt LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt \
+            LICENSE-CC-BY-SA:LICENSE-CC-BY-SA.txt LICENSE-JIEBA:LICENSE-JIEBA.txt; do
   sed 's/$/\r/' "$root/${text%%:*}" > "$stage/${text##*:}"
 done
 (cd "$build/package" && zip -q -r -X "$build/$name.zip" "$name")

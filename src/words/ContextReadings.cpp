@@ -104,17 +104,17 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
     std::uint64_t hash = WordTable::kHashStart;
     for (std::size_t k = i; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
     const WordTable::Found single = table_.find(run.substr(i, j - i), hash);
-    double best = (single.isWord ? single.word.logProbability : table_.unknownLogProbability()) + best_[j];
+    std::int64_t best = (single.isWord ? single.word.weight : table_.unknownWeight()) + best_[j];
     std::uint32_t bestEnd = static_cast<std::uint32_t>(j);
     WordInfo bestInfo = single.isWord ? single.word : WordInfo{};
-    bool more = single.longerMayFollow;
+    bool more = single.longerMayFollow && j < n && table_.mayStartWith(run[i], run[i + 1]);
     while (more && j < n && j - i < maxUnits) {
       const std::size_t from = j;
       NextCodePoint(run, j);
       for (std::size_t k = from; k < j; ++k) hash = WordTable::ExtendHash(hash, run[k]);
       const WordTable::Found found = table_.find(run.substr(i, j - i), hash);
       if (found.isWord) {
-        const double w = found.word.logProbability + best_[j];
+        const std::int64_t w = found.word.weight + best_[j];
         if (w >= best) {
           best = w;
           bestEnd = static_cast<std::uint32_t>(j);
@@ -161,7 +161,8 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
     const WordInfo& info = chosen_[i];
     const std::size_t wordEnd = i + word.size();
     const std::u16string_view nextWord = wordEnd < n ? wordAt(wordEnd) : std::u16string_view{};
-    std::u16string_view syllables = word.size() > 1 ? info.reading : std::u16string_view{};
+    const std::uint16_t* syllables = word.size() > 1 ? info.reading : nullptr;
+    std::size_t characterIndex = 0;
     bool alone = true;
     {
       std::size_t k = 0;
@@ -171,33 +172,33 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
     for (std::size_t k = 0; k < word.size();) {
       const std::size_t at = k;
       const char32_t c = NextCodePoint(word, k);
-      std::u16string_view syllable;
-      if (!syllables.empty()) {
-        const std::size_t space = syllables.find(u' ');
-        syllable = syllables.substr(0, space);
-        syllables = space == std::u16string_view::npos ? std::u16string_view{} : syllables.substr(space + 1);
-      }
-      RuleContext context;
-      context.character = c;
-      context.before = previousChar;
-      if (k < word.size()) {
-        std::size_t m = k;
-        context.after = NextCodePoint(word, m);
-      } else if (!nextWord.empty()) {
-        std::size_t m = 0;
-        context.after = NextCodePoint(nextWord, m);
-      } else {
-        context.after = afterRun;
-      }
-      context.beforeClass = previousClass;
-      context.beforeWord = previousWord;
-      context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
-      context.alone = alone;
-      context.wordClass = info.wordClass;
-      context.firstInWord = at == 0;
+      const std::u16string_view syllable = syllables ? table_.syllable(syllables[characterIndex++]) : std::u16string_view{};
       PlacedReading& placed = out[i + at];
-      const std::u16string_view rule = RuleReading(context);
-      if (!syllable.empty() && !(RuleOverridesWord(context) && !rule.empty())) {
+      std::u16string_view rule;
+      bool overrides = false;
+      if (HasRule(c)) {
+        RuleContext context;
+        context.character = c;
+        context.before = previousChar;
+        if (k < word.size()) {
+          std::size_t m = k;
+          context.after = NextCodePoint(word, m);
+        } else if (!nextWord.empty()) {
+          std::size_t m = 0;
+          context.after = NextCodePoint(nextWord, m);
+        } else {
+          context.after = afterRun;
+        }
+        context.beforeClass = previousClass;
+        context.beforeWord = previousWord;
+        context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
+        context.alone = alone;
+        context.wordClass = info.wordClass;
+        context.firstInWord = at == 0;
+        rule = RuleReading(context);
+        overrides = !rule.empty() && RuleOverridesWord(context);
+      }
+      if (!syllable.empty() && !overrides) {
         placed = {syllable, ReadingSource::Word};
       } else if (!rule.empty()) {
         placed = {rule, ReadingSource::Rule};

@@ -62,7 +62,7 @@ class ReadingStream {
   std::size_t settled_ = 0;     // buffer_[..settled_) is final
   std::size_t taken_ = 0;       // buffer_[..taken_) has been taken
   std::vector<PlacedReading> readings_;  // for buffer_[taken_..settled_)
-  std::vector<double> best_;     // per code unit of a run: the best path's weight from there
+  std::vector<std::int64_t> best_;     // per code unit of a run: the best path's weight from there
   std::vector<std::uint32_t> next_;   // where the best path's word from there ends
   std::vector<WordInfo> chosen_;      // that word
 };

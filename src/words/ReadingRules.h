@@ -37,6 +37,11 @@ struct RuleContext {
   bool firstInWord = true;
 };
 
+// Whether any rule speaks of the character (the others skip the context).
+constexpr bool HasRule(char32_t c) {
+  return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还';
+}
+
 // The reading a rule gives, or empty when no rule decides.
 std::u16string_view RuleReading(const RuleContext& context);
 

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <unordered_set>
 
+// A node is three 32-bit words:
+//   0  key offset (24 bits) | key length in code units (8 bits)
+//   1  reading offset into `readings` (24 bits) | word class (8 bits)
+//   2  weight (16 bits, two's complement) | flags (8 bits) | hash tag (8 bits)
+// The hash tag (bits 56..63 of the key's hash) spares most key comparisons.
 namespace quorravel::words {
-namespace detail {
-extern const char kWordsText[];
-extern const std::size_t kWordsTextSize;
-}  // namespace detail
-
 namespace {
+
+constexpr std::uint32_t kIsWord = 1, kIsPrefix = 2, kHasReading = 4;
 
 std::string_view Field(std::string_view& line) {
   const std::size_t tab = line.find('\t');
@@ -21,13 +25,35 @@ std::string_view Field(std::string_view& line) {
   return field;
 }
 
+std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 56); }
+
+// Keys are short: a plain loop beats a call to memcmp.
+bool SameUnits(std::u16string_view text, const char16_t* key) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] != key[i]) return false;
+  return true;
+}
+
 }  // namespace
 
-WordTable::WordTable(std::string_view text) {
-  // Decode everything first, so the views into pool_ stay put.
-  std::vector<std::pair<std::size_t, std::size_t>> spans;  // word, reading offsets into pool_
-  std::vector<std::pair<double, char>> values;
-  pool_.reserve(text.size() / 2);
+struct WordTable::Storage {
+  std::u16string keys;
+  std::vector<std::uint32_t> nodes, slots, bmp, singles, pairs, syllableStarts;
+  std::vector<std::uint16_t> readings;
+  std::u16string syllableUnits;
+};
+
+WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>()) {
+  Storage& s = *storage_;
+  struct Row {
+    std::size_t keyAt, keyLength;
+    double frequency;
+    char wordClass;
+    std::vector<std::uint16_t> reading;
+  };
+  std::vector<Row> rows;
+  std::map<std::u16string, std::uint16_t> syllableIds;
+  std::vector<std::u16string> syllables;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
@@ -35,104 +61,146 @@ WordTable::WordTable(std::string_view text) {
     start = end + 1;
     if (line.empty() || line.front() == '#') continue;
     const std::string_view word = Field(line), frequency = Field(line), wordClass = Field(line), reading = line;
-    const std::size_t wordAt = pool_.size();
-    DecodeUtf8(word, false, pool_);
-    const std::size_t readingAt = pool_.size();
-    DecodeUtf8(reading, false, pool_);
-    spans.emplace_back(wordAt, readingAt);
-    double count = 0;
-    for (const char digit : frequency) count = count * 10 + (digit - '0');
-    values.emplace_back(count, wordClass.empty() ? 0 : wordClass.front());
+    Row row{s.keys.size(), 0, 0, wordClass.empty() ? '\0' : wordClass.front(), {}};
+    if (DecodeUtf8(word, false, s.keys).invalid) throw std::invalid_argument("word table: invalid UTF-8");
+    row.keyLength = s.keys.size() - row.keyAt;
+    for (const char digit : frequency) {
+      if (digit < '0' || digit > '9') throw std::invalid_argument("word table: a frequency is no number");
+      row.frequency = row.frequency * 10 + (digit - '0');
+    }
+    if (row.keyLength == 0 || row.keyLength > 255 || row.frequency < 1)
+      throw std::invalid_argument("word table: a word empty, too long or without frequency");
+    for (std::string_view rest = reading; !rest.empty();) {
+      const std::size_t space = rest.find(' ');
+      const std::u16string syllable = FromUtf8(rest.substr(0, space));
+      rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+      auto [it, added] = syllableIds.try_emplace(syllable, static_cast<std::uint16_t>(syllables.size()));
+      if (added) syllables.push_back(syllable);
+      row.reading.push_back(it->second);
+    }
+    rows.push_back(std::move(row));
   }
-  spans.emplace_back(pool_.size(), pool_.size());
   double total = 0;
-  for (const auto& v : values) total += v.first;
-  if (values.empty() || total <= 0) throw std::invalid_argument("word table without words");
+  for (const Row& row : rows) total += row.frequency;
+  if (rows.empty()) throw std::invalid_argument("word table without words");
   const double logTotal = std::log(total);
-  unknownLogProbability_ = static_cast<float>(-logTotal);  // a frequency of 1
+  a_.unknownWeight = static_cast<std::int32_t>(std::lround(-1000 * logTotal));
+  a_.maxWordUnits = 1;
 
-  std::size_t capacity = 1;
-  while (capacity < values.size() * 2) capacity <<= 1;  // words and their starts
-  slots_.assign(capacity, 0);
-  mask_ = capacity - 1;
-  nodes_.reserve(values.size() * 3 / 2);
-  bmp_.assign(0x10000, 0);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const std::u16string_view word(pool_.data() + spans[i].first, spans[i].second - spans[i].first);
-    const std::u16string_view reading(pool_.data() + spans[i].second, spans[i + 1].first - spans[i].second);
-    if (word.size() > 255 || reading.size() > 255) throw std::invalid_argument("word table: a word too long");
-    maxWordUnits_ = std::max(maxWordUnits_, word.size());
-    for (std::size_t length = 1; length <= word.size(); ++length) {
-      const std::u16string_view key = word.substr(0, length);
-      const std::uint64_t hash = HashOf(key);
-      std::uint64_t* slot = slotFor(key, hash);
-      if (*slot == 0) {
-        Node added{};
-        added.hash = hash;
-        added.keyOffset = static_cast<std::uint32_t>(spans[i].first);
-        added.keyLength = static_cast<std::uint8_t>(length);
-        nodes_.push_back(added);
-        *slot = (hash >> 32 << 32) | nodes_.size();
-        if (length == 1) bmp_[key[0]] = static_cast<std::uint32_t>(nodes_.size());
+  // Nodes: every word and every start of a word, once.
+  // At most half full: a failed probe ends soon.
+  std::unordered_set<std::u16string_view> keysAndStarts;
+  for (const Row& row : rows)
+    for (std::size_t length = 1; length <= row.keyLength; ++length)
+      keysAndStarts.insert(std::u16string_view(s.keys.data() + row.keyAt, length));
+  std::size_t capacity = 16;
+  while (capacity < keysAndStarts.size() * 2) capacity <<= 1;
+  s.slots.assign(capacity, 0);
+  s.bmp.assign(0x10000, 0);
+  s.pairs.assign(kPairBits / 32, 0);
+  a_.slotMask = static_cast<std::uint32_t>(capacity - 1);
+  for (const Row& row : rows) {
+    a_.maxWordUnits = std::max<std::uint32_t>(a_.maxWordUnits, static_cast<std::uint32_t>(row.keyLength));
+    if (row.keyLength >= 2) {
+      const std::uint32_t bit = PairBit(s.keys[row.keyAt], s.keys[row.keyAt + 1]);
+      s.pairs[bit >> 5] |= 1u << (bit & 31);
+    }
+    std::uint64_t hash = kHashStart;
+    for (std::size_t length = 1; length <= row.keyLength; ++length) {
+      hash = ExtendHash(hash, s.keys[row.keyAt + length - 1]);
+      const std::u16string_view key(s.keys.data() + row.keyAt, length);
+      std::size_t at = hash & a_.slotMask;
+      for (; s.slots[at]; at = (at + 1) & a_.slotMask) {
+        const std::uint32_t* n = &s.nodes[(s.slots[at] - 1) * 3];
+        if (std::u16string_view(s.keys.data() + (n[0] >> 8), n[0] & 0xFF) == key) break;
       }
-      Node& node = nodes_[(*slot & 0xFFFFFFFFu) - 1];
-      if (length < word.size()) {
-        node.isPrefix = true;
-      } else {
-        node.isWord = true;
-        node.logProbability = static_cast<float>(std::log(values[i].first) - logTotal);
-        node.wordClass = values[i].second;
-        node.readingOffset = static_cast<std::uint32_t>(reading.data() - pool_.data());
-        node.readingLength = static_cast<std::uint8_t>(std::min<std::size_t>(reading.size(), 255));
-        ++words_;
+      if (!s.slots[at]) {
+        s.nodes.insert(s.nodes.end(), {static_cast<std::uint32_t>(row.keyAt << 8 | length), 0, TagOf(hash) << 24});
+        s.slots[at] = static_cast<std::uint32_t>(s.nodes.size() / 3);
+        if (length == 1) s.bmp[key[0]] = s.slots[at];
       }
+      std::uint32_t* n = &s.nodes[(s.slots[at] - 1) * 3];
+      if (length < row.keyLength) {
+        n[2] |= kIsPrefix << 16;
+        continue;
+      }
+      const auto weight = static_cast<std::int32_t>(std::lround(1000 * (std::log(row.frequency) - logTotal)));
+      if (weight < -32768) throw std::invalid_argument("word table: a weight below 16 bits");
+      n[1] = static_cast<std::uint32_t>(s.readings.size() << 8) | static_cast<unsigned char>(row.wordClass);
+      n[2] = (n[2] & 0xFF000000u) | ((n[2] >> 16 & 0xFF) | kIsWord | (row.reading.empty() ? 0 : kHasReading)) << 16 |
+             (static_cast<std::uint32_t>(weight) & 0xFFFF);
+      s.readings.insert(s.readings.end(), row.reading.begin(), row.reading.end());
     }
   }
-}
-
-std::uint64_t* WordTable::slotFor(std::u16string_view key, std::uint64_t hash) {
-  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    std::uint64_t& slot = slots_[at];
-    if (slot == 0) return &slot;
-    if (slot >> 32 != hash >> 32) continue;
-    const Node& node = nodes_[(slot & 0xFFFFFFFFu) - 1];
-    if (node.hash == hash && std::u16string_view(pool_.data() + node.keyOffset, node.keyLength) == key) return &slot;
+  if (s.keys.size() >= (1u << 24) || s.readings.size() >= (1u << 24))
+    throw std::invalid_argument("word table: too large for 24-bit offsets");
+  // The one-unit keys' weights and flags, straight from the code unit: most probes are theirs.
+  s.singles.assign(0x10000, 0);
+  for (std::size_t unit = 0; unit < 0x10000; ++unit)
+    if (s.bmp[unit]) {
+      const std::uint32_t* n = &s.nodes[(s.bmp[unit] - 1) * 3];
+      s.singles[unit] = (n[2] & 0x00FFFFFFu) | (n[1] & 0xFF) << 24;
+    }
+  s.syllableStarts.push_back(0);
+  for (const std::u16string& syllable : syllables) {
+    s.syllableUnits += syllable;
+    s.syllableStarts.push_back(static_cast<std::uint32_t>(s.syllableUnits.size()));
   }
-}
-
-const WordTable::Node* WordTable::lookup(std::u16string_view key, std::uint64_t hash) const {
-  if (key.size() == 1) return bmp_[key[0]] ? &nodes_[bmp_[key[0]] - 1] : nullptr;
-  for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-    const std::uint64_t slot = slots_[at];
-    if (slot == 0) return nullptr;
-    if (slot >> 32 != hash >> 32) continue;  // the hash's high half, kept in the slot, spares a visit to the node
-    const Node& node = nodes_[(slot & 0xFFFFFFFFu) - 1];
-    if (node.hash == hash && std::u16string_view(pool_.data() + node.keyOffset, node.keyLength) == key) return &node;
-  }
-}
-
-WordTable::Found WordTable::foundOf(const Node* node) const {
-  if (!node) return {};
-  Found found{node->isWord, node->isPrefix, {}};
-  if (node->isWord)
-    found.word = {node->logProbability, node->wordClass,
-                  std::u16string_view(pool_.data() + node->readingOffset, node->readingLength)};
-  return found;
+  a_.keyUnitCount = static_cast<std::uint32_t>(s.keys.size());
+  a_.readingCount = static_cast<std::uint32_t>(s.readings.size());
+  s.keys.push_back(0);  // no array is empty
+  s.readings.push_back(0);
+  s.syllableUnits.push_back(0);
+  a_.keys = s.keys.data();
+  a_.nodes = s.nodes.data();
+  a_.nodeCount = static_cast<std::uint32_t>(s.nodes.size() / 3);
+  a_.slots = s.slots.data();
+  a_.bmp = s.bmp.data();
+  a_.pairs = s.pairs.data();
+  a_.singles = s.singles.data();
+  a_.readings = s.readings.data();
+  a_.syllableUnits = s.syllableUnits.data();
+  a_.syllableStarts = s.syllableStarts.data();
+  a_.syllableCount = static_cast<std::uint32_t>(syllables.size());
 }
 
 WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) const {
-  return foundOf(lookup(text, hash));
+  std::uint32_t index = 0;
+  if (text.size() == 1) {
+    const std::uint32_t single = a_.singles[text[0]];
+    const std::uint32_t flags = single >> 16 & 0xFF;
+    if (!(flags & kHasReading)) {  // everything is in `singles`
+      Found found{(flags & kIsWord) != 0, (flags & kIsPrefix) != 0, {}};
+      if (found.isWord) found.word = {static_cast<std::int16_t>(single & 0xFFFF), static_cast<char>(single >> 24), nullptr};
+      return found;
+    }
+    index = a_.bmp[text[0]];
+  } else {
+    const std::uint32_t tag = TagOf(hash);
+    for (std::size_t at = hash & a_.slotMask;; at = (at + 1) & a_.slotMask) {
+      const std::uint32_t slot = a_.slots[at];
+      if (!slot) return {};
+      const std::uint32_t* n = a_.nodes + (slot - 1) * 3;
+      if (n[2] >> 24 == tag && (n[0] & 0xFF) == text.size() &&
+          SameUnits(text, a_.keys + (n[0] >> 8))) {
+        index = slot;
+        break;
+      }
+    }
+  }
+  if (!index) return {};
+  const std::uint32_t* n = a_.nodes + (index - 1) * 3;
+  const std::uint32_t flags = n[2] >> 16 & 0xFF;
+  Found found{(flags & kIsWord) != 0, (flags & kIsPrefix) != 0, {}};
+  if (found.isWord)
+    found.word = {static_cast<std::int16_t>(n[2] & 0xFFFF), static_cast<char>(n[1] & 0xFF),
+                  flags & kHasReading ? a_.readings + (n[1] >> 8) : nullptr};
+  return found;
 }
 
 std::u16string_view WordTable::usualReading(std::u16string_view character) const {
-  const Node* node = character.size() == 1 ? lookup(character, 0) : lookup(character, HashOf(character));
-  return node && node->isWord ? std::u16string_view(pool_.data() + node->readingOffset, node->readingLength)
-                              : std::u16string_view{};
-}
-
-const WordTable& WordTable::BuiltIn() {
-  static const WordTable table(std::string_view(detail::kWordsText, detail::kWordsTextSize));
-  return table;
+  const Found found = find(character);
+  return found.isWord && found.word.reading ? syllable(found.word.reading[0]) : std::u16string_view{};
 }
 
 }  // namespace quorravel::words

@@ -1,12 +1,17 @@
 // The word table of data/words.txt (tools/gen_words.py describes it): every
-// word with its frequency, its word class and, where the program needs it,
-// its reading. Built into the program; parsed once, on first use, into an
-// open-addressing hash of the words and of every start of a word, so the
-// segmentation asks "is there a word here, and can a longer one follow?"
-// in one probe per character.
+// word with its weight (from its frequency), its word class and, where the
+// program needs it, its reading. It is an open-addressing hash of the words
+// and of every start of a word, so the segmentation asks "is there a word
+// here, and can a longer one follow?" in one probe per character.
+//
+// The build compiles data/words.txt into these arrays once (embed_words), so
+// the programs carry them ready to use and nothing is parsed at start. The
+// weights are integers: the same text segments the same way on every
+// platform.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,17 +19,41 @@
 namespace quorravel::words {
 
 struct WordInfo {
-  float logProbability = 0;   // ln(frequency / the sum of all frequencies)
+  std::int32_t weight = 0;    // 1000 × ln(frequency / the sum of all frequencies), rounded
   char wordClass = 0;         // first letter of jieba's tag: 'v', 'n', 'r'...; 0 when unknown
-  std::u16string_view reading;  // syllables separated by spaces, one per character; empty: none
+  const std::uint16_t* reading = nullptr;  // one syllable number per character; null: none
+};
+
+// The arrays, as embed_words writes them.
+struct WordTableArrays {
+  const char16_t* keys;                 // every word's code units back to back
+  const std::uint32_t* nodes;           // 3 words a node, see WordTable.cpp
+  std::uint32_t nodeCount;
+  const std::uint32_t* slots;           // node index + 1, or 0 for an empty slot
+  std::uint32_t slotMask;               // slot count - 1 (a power of two)
+  const std::uint32_t* bmp;             // node index + 1 of each one-unit key, 0x10000 entries
+  const std::uint32_t* singles;         // of each one-unit key, its node's word 2 (weight, flags), class in the tag's place
+  const std::uint32_t* pairs;           // kPairBits bits: set for the first two units of every longer key
+  const std::uint16_t* readings;        // syllable numbers
+  const char16_t* syllableUnits;        // every syllable's code units back to back
+  const std::uint32_t* syllableStarts;  // where syllable n starts; n + 1 where it ends
+  std::uint32_t syllableCount;
+  std::int32_t unknownWeight;           // the weight of a character that is no word
+  std::uint32_t maxWordUnits;
+  std::uint32_t keyUnitCount;           // the sizes of keys and readings
+  std::uint32_t readingCount;
 };
 
 class WordTable {
  public:
-  // Parses the table's text (the format of data/words.txt).
+  // Parses and compiles a table's text (the format of data/words.txt).
   explicit WordTable(std::string_view text);
+  explicit WordTable(const WordTableArrays& arrays) : a_(arrays) {}
+  WordTable(const WordTable&) = delete;
+  WordTable& operator=(const WordTable&) = delete;
   // The table built into the program.
   static const WordTable& BuiltIn();
+  const WordTableArrays& arrays() const { return a_; }
 
   struct Found {
     bool isWord = false;           // the text is a word of the table
@@ -43,37 +72,31 @@ class WordTable {
     for (const char16_t unit : text) hash = ExtendHash(hash, unit);
     return hash;
   }
+
+  // False when no key of two or more code units starts with these two: a
+  // cheap test that spares most probes for words that are not there.
+  static constexpr std::uint32_t kPairBits = 1u << 20;
+  static constexpr std::uint32_t PairBit(char16_t first, char16_t second) {
+    return ((std::uint32_t{first} << 16 | second) * 2654435761u) >> 12;
+  }
+  bool mayStartWith(char16_t first, char16_t second) const {
+    const std::uint32_t bit = PairBit(first, second);
+    return a_.pairs[bit >> 5] >> (bit & 31) & 1;
+  }
+
+  // Syllable n of a reading.
+  std::u16string_view syllable(std::uint16_t n) const {
+    return {a_.syllableUnits + a_.syllableStarts[n], a_.syllableStarts[n + 1] - a_.syllableStarts[n]};
+  }
   // The usual reading of a character the table gives more than one reading, else empty.
   std::u16string_view usualReading(std::u16string_view character) const;
-  // What a character that is no word of the table counts as.
-  float unknownLogProbability() const { return unknownLogProbability_; }
-  std::size_t maxWordUnits() const { return maxWordUnits_; }
-  std::size_t size() const { return words_; }
+  std::int32_t unknownWeight() const { return a_.unknownWeight; }
+  std::size_t maxWordUnits() const { return a_.maxWordUnits; }
 
  private:
-  struct Node {
-    std::uint64_t hash;
-    std::uint32_t keyOffset;
-    std::uint32_t readingOffset;
-    float logProbability;
-    std::uint8_t keyLength;
-    std::uint8_t readingLength;
-    char wordClass;
-    bool isWord : 1;
-    bool isPrefix : 1;
-  };
-  std::uint64_t* slotFor(std::u16string_view key, std::uint64_t hash);
-  const Node* lookup(std::u16string_view key, std::uint64_t hash) const;
-  Found foundOf(const Node* node) const;
-
-  std::u16string pool_;  // keys and readings, UTF-16
-  std::vector<Node> nodes_;
-  std::vector<std::uint64_t> slots_;  // the hash's high half, then node index + 1; 0 is empty
-  std::vector<std::uint32_t> bmp_;    // the same for each one-unit key, found directly
-  std::size_t mask_ = 0;
-  std::size_t words_ = 0;
-  std::size_t maxWordUnits_ = 1;
-  float unknownLogProbability_ = 0;
+  WordTableArrays a_{};
+  struct Storage;
+  std::shared_ptr<Storage> storage_;  // the arrays of a table compiled at run time
 };
 
 }  // namespace quorravel::words

@@ -309,6 +309,38 @@ class ToneStyles(unittest.TestCase):
                 self.assertEqual([r['rt'] for r in page.rubies], reading)
 
 
+class ReadingsInContext(unittest.TestCase):
+    def test_unique_takes_the_reading_used_most(self):
+        # 行 háng twice (银行, 行业), xíng once (行走): --unique keeps háng; 长 alone is cháng.
+        rows = parse_tsv(ok('--format=tsv', '--unique', '银行行业，行走，长'))
+        self.assertEqual({r[0]: r[3] for r in rows}['行'], 'háng')
+        self.assertEqual({r[0]: r[3] for r in rows}['长'], 'cháng')
+
+    def test_pieces_of_the_input_never_change_a_reading(self):
+        # Far more than one chunk of standard input or a file, with words across
+        # every chunk boundary and one run of Chinese without punctuation longer
+        # than a run is read at once: a file (read twice, written in chunks),
+        # standard input (kept whole) and --sort (read whole) agree on every reading.
+        words = ['银行', '重新', '长度', '一个', '约束中的', '设置为', '第', '3', '行', '𠀀', '，', ' ']
+        text = ''.join(words[(i * 7 + i // 3) % len(words)] for i in range(60000))
+        text += '银行重新长度一个' * 4000  # one long run
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'text.txt')
+            with open(path, 'w', encoding='utf-8') as f:
+                f.write(text)
+            from_file = parse_tsv(ok('--format=tsv', '-f', path))
+            from_stdin = parse_tsv(ok('--format=tsv', stdin=text.encode()))
+        self.assertEqual(from_file, from_stdin)
+        self.assertEqual(len(from_file), len([c for c in text if c != ' ']))
+        self.assertIn(('行', 6, ['xíng', 'háng', 'hàng', 'héng'], 'háng'), from_file)
+        sorted_rows = parse_tsv(ok('--format=tsv', '--sort=codepoint', stdin=text.encode()))
+        self.assertEqual(sorted(from_file, key=lambda r: (ord(r[0]), r[3])),
+                         sorted(sorted_rows, key=lambda r: (ord(r[0]), r[3])))
+
+    def test_the_default_lines_keep_the_tables_order(self):
+        self.assertEqual(ok('中行'), '"中"\t4\t"zhòng,zhōng"\n"行"\t6\t"háng,hàng,héng,xíng"\n')
+
+
 class Characters(unittest.TestCase):
     def test_characters_above_ffff(self):
         self.assertEqual(ok('𫖮'), '\n\n')  # the window's lines: one per code unit
