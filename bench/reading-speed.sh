@@ -79,9 +79,9 @@ done
 
 read -r w c m < <(measure "$scratch/out-one-line.tsv" "$lookup" --format=tsv -f "$scratch/one-line-10mb.txt")
 echo "one line of $(wc -c <"$scratch/one-line-10mb.txt") bytes of Chinese: wall ${w}s, cpu ${c}s, peak $(awk -v k="$m" 'BEGIN { printf "%.1f", k / 1024 }') MiB, $(($(wc -l <"$scratch/out-one-line.tsv") - 1)) items"
-head -c 1000000 "$scratch/one-line-10mb.txt" > "$scratch/one-line-1mb.txt"
+head -c 999999 "$scratch/one-line-10mb.txt" > "$scratch/one-line-1mb.txt"
 read -r w1 c1 m1 < <(measure "$scratch/out-one-line-1.tsv" "$lookup" --format=tsv -f "$scratch/one-line-1mb.txt")
-echo "the first 1,000,000 bytes of it: wall ${w1}s, cpu ${c1}s (linear time: about a tenth)"
+echo "the first 999,999 bytes of it: wall ${w1}s, cpu ${c1}s (linear time: about a tenth)"
 
 words_object=$(find "$build/src/words" -name 'WordsData.cpp.o' | head -1)
 echo "word table: data/words.txt $(wc -c <"$root/data/words.txt") bytes; its object $(size -A "$words_object" | awk '/^\.rodata/ { print $2 }') bytes of .rodata; quorravel_words in all $(size -t "$build/src/words/libquorravel_words.a" | awk '/TOTALS/ { print $4 }') bytes; quorravel-lookup $(wc -c <"$lookup") bytes"

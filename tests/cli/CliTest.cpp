@@ -204,6 +204,28 @@ TEST(Cli, InvalidUtf8OnStandardInputNamesTheByteOffset) {
   }
 }
 
+// The reading in context in each word-list format, through the whole program:
+// 行 is háng in 银行 and xíng in 行走; the lines keep the table's order.
+TEST(Cli, EachWordListFormatCarriesTheReadingInContext) {
+  const std::string text = "银行行走";
+  const Outcome tsv = RunLookup({"--format=tsv", text});
+  EXPECT_EQ(tsv.out,
+            "character\tstrokes\treadings\treading\n"
+            "银\t11\tyín\tyín\n"
+            "行\t6\txíng,háng,hàng,héng\tháng\n"
+            "行\t6\txíng,háng,hàng,héng\txíng\n"
+            "走\t7\tzǒu\tzǒu\n");
+  const Outcome csv = RunLookup({"--format=csv", "--tone=numbers", text});
+  EXPECT_NE(csv.out.find("\"xing2,hang2,hang4,heng2\",hang2\r\n"), std::string::npos) << csv.out;
+  const Outcome json = RunLookup({"--format=json", text});
+  EXPECT_NE(json.out.find("\"readings\":[\"xíng\",\"háng\",\"hàng\",\"héng\"],\"reading\":\"háng\",\"found\":true"),
+            std::string::npos) << json.out;
+  const Outcome html = RunLookup({"--format=html", text});
+  EXPECT_NE(html.out.find("行<rp>(</rp><rt>háng</rt>"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("行<rp>(</rp><rt>xíng</rt>"), std::string::npos) << html.out;
+  EXPECT_EQ(RunLookup({"行"}).out, "\"行\"\t6\t\"háng,hàng,héng,xíng\"\n");
+}
+
 TEST(Cli, UsageErrorsExitWithTwoAndPrintNothing) {
   struct Case {
     std::vector<std::string> args;

@@ -96,6 +96,18 @@ class LookupExe(unittest.TestCase):
                 self.assertEqual((status, err), (want_status, want_err))
                 self.assertTrue(out.startswith(out_start), out[:80])
 
+    def test_readings_in_context_as_on_linux(self):
+        # The word table is built into the .exe: every word-list format gives the
+        # same readings in context as on Linux, byte for byte, also across the
+        # program's read chunks.
+        text = ("约束中的变量，设置为默认值。他在银行工作，第 3 行：一行代码；长度、长大、还钱、𠀀重新下载。" * 3000).encode()
+        for args in (["--format=tsv"], ["--format=csv", "--tone=numbers"], ["--format=json", "--unique"],
+                     ["--format=html"], ["--format=tsv", "--sort=pinyin"]):
+            with self.subTest(args):
+                status, out, err = self.same_as_linux(args, text)
+                self.assertEqual((status, err), (0, b""))
+                self.assertIn("háng".encode(), out)
+
     def test_every_code_point_as_on_linux(self):
         text = "".join(chr(c) for c in range(0x110000) if not 0xD800 <= c <= 0xDFFF).encode()
         status, out, err = self.same_as_linux([], text)
