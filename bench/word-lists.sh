@@ -21,12 +21,13 @@ lookup="$build/src/cli/quorravel-lookup"
 text="$scratch/text-1m.txt"
 "$build/bench/make_bench_text" 1000000 "$text" >/dev/null
 
-names=(default by-character tsv csv-unique-count-strokes csv-unique-count-pinyin-numbers csv-unique-radical-words json json-zhuyin html)
+names=(default by-character tsv tsv-strokes csv-unique-count-strokes csv-unique-count-pinyin-numbers csv-unique-radical-words json json-zhuyin html)
 args_of() {
   case $1 in
     default) ;;
     by-character) echo --by-character ;;
     tsv) echo --format=tsv ;;
+    tsv-strokes) echo --format=tsv --sort=strokes ;;
     csv-unique-count-strokes) echo --format=csv --unique --count --sort=strokes ;;
     csv-unique-count-pinyin-numbers) echo --format=csv --unique --count --sort=pinyin --tone=numbers ;;
     csv-unique-radical-words) echo --format=csv --unique --columns=character,reading,radical,residual,words ;;

@@ -5,13 +5,9 @@
 # file and changelog that Debian wants in /usr/share/doc/quorravel.
 # Included by the top-level CMakeLists.txt on Linux after every install rule.
 
-# The homepage is the site the window's web buttons open, read from the one
-# place that sets it.
-file(STRINGS "${PROJECT_SOURCE_DIR}/src/app/Unit1.cpp" _site_line REGEX "SiteAddress = QStringLiteral\\(\"")
-if(_site_line MATCHES "SiteAddress = QStringLiteral\\(\"([^\"]+)\"\\)")
-  set(QUORRAVEL_HOMEPAGE "${CMAKE_MATCH_1}")
-else()
-  message(WARNING "src/app/Unit1.cpp sets no SiteAddress: the package gets no Homepage")
+# The homepage is the site the window's web buttons open (cmake/QuorravelSite.cmake).
+if(NOT QUORRAVEL_SITE_ADDRESS MATCHES "^https?://[^ ]+$")
+  message(FATAL_ERROR "QUORRAVEL_SITE_ADDRESS ('${QUORRAVEL_SITE_ADDRESS}') is no web address: the package would get no Homepage")
 endif()
 set(QUORRAVEL_MAINTAINER "Quorravel developers <quorravel@hanzi.example>")
 
@@ -23,7 +19,7 @@ set(_license_files "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/LICENS
                    "${PROJECT_SOURCE_DIR}/LICENSE-CC-BY-SA" "${PROJECT_SOURCE_DIR}/LICENSE-JIEBA")
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT "${_doc}/copyright" "${_doc}/changelog.gz"
-  COMMAND ${QUORRAVEL_PYTHON} "${CMAKE_CURRENT_LIST_DIR}/make-copyright.py" "${PROJECT_SOURCE_DIR}" "${_doc}/copyright"
+  COMMAND ${QUORRAVEL_PYTHON} "${CMAKE_CURRENT_LIST_DIR}/make-copyright.py" "${PROJECT_SOURCE_DIR}" "${_doc}/copyright" "${QUORRAVEL_SITE_ADDRESS}"
   COMMAND ${GZIP} -9 -n -k -f "${_doc}/changelog"
   DEPENDS "${CMAKE_CURRENT_LIST_DIR}/make-copyright.py" "${_doc}/changelog" ${_license_files}
   COMMENT "Writing the package's copyright file and changelog"
@@ -56,7 +52,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORRAVEL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORRAVEL_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORRAVEL_SITE_ADDRESS}")
 # Depends: what dpkg-shlibdeps finds the programs linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's font falls back to Noto Sans CJK; the web buttons open the

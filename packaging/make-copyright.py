@@ -2,7 +2,7 @@
 """Writes the package's copyright file in Debian's machine-readable format
 from the license files of the source tree:
 
-    make-copyright.py SOURCE_DIR OUTPUT
+    make-copyright.py SOURCE_DIR OUTPUT SITE
 
 - LICENSE: the MIT license of our code; its "Copyright" line names the holders.
 - LICENSE-UNICODE: the Unicode license of the files derived from the Unicode
@@ -21,7 +21,6 @@ import re
 import sys
 
 FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
-SITE = "http://hanzi.example"
 # The files the Unicode license covers that go into the programs.
 UNICODE_DERIVED = ("data/chartable*.txt", "data/radical*.txt", "src/core/InvisibleRanges.inc")
 
@@ -60,7 +59,7 @@ def as_field_body(text):
 
 
 def main():
-    root, output = sys.argv[1:3]
+    root, output, site = sys.argv[1:4]
     mit = read(root, "LICENSE")
     uni = read(root, "LICENSE-UNICODE")
     cc_by_sa = read(root, "LICENSE-CC-BY-SA")
@@ -80,7 +79,7 @@ def main():
         return f"{name}: " + "\n ".join(values)
 
     paragraphs = [
-        f"Format: {FORMAT}\nUpstream-Name: Quorravel\nSource: {SITE}",
+        f"Format: {FORMAT}\nUpstream-Name: Quorravel\nSource: {site}",
         f"Files: *\n{field('Copyright', ours)}\nLicense: MIT",
         f"{field('Files', derived)}\n{field('Copyright', theirs + ours)}\nLicense: {uni_name}\n"
         "Comment: Generated from the Unicode Character Database and the Unicode Han\n"

@@ -74,6 +74,13 @@ Values of a row that is not given:
       "curated"             curated-readings.tsv, for a key of lines 1 to 20,960 only;
       "no reading"          an empty readings field, for the other keys.
     The dictionary locations before the colon are dropped.
+  * Readings shared with the simplified form: a traditional or variant form (its
+    kSimplifiedVariant is a single other character) then adds those readings of its
+    simplified form by the first rule that Unihan gives the form itself too, in any of
+    the four fields, that its readings lack, and that no other traditional form of the
+    simplified form has by the rules above: 殼 adds qiào of 壳, 繫 jì of 系, while 幹
+    does not take gān, which is 乾's. The counts name these rows "shared with the
+    simplified form".
   * Folding into the inventory: a toneless a becomes ɑ (U+0251); ê, with or without a
     tone, becomes e with that tone; a tone mark on m or n is dropped (ḿ, m̀, ń, ň, ǹ...);
     duplicates after folding are dropped, the first one kept.
@@ -116,6 +123,8 @@ OLDER_FIELDS = ("kHanyuPinyin", "kMandarin")
 READING_FIELDS = MODERN_FIELDS + OLDER_FIELDS
 # The rule that gave a row its readings, as the counts name it.
 GIVEN, MODERN, SIMPLIFIED = "given", "kTGHZ2013+kXHC1983", "simplified form"
+# Rows that also took readings from their simplified form (shared_readings).
+SHARED = "shared with the simplified form"
 CURATED, NONE = "curated", "no reading"
 RULES = (GIVEN, MODERN, SIMPLIFIED) + OLDER_FIELDS + (CURATED, NONE)
 # Lines 1 to 20,960 keep their keys and order; every other ideograph of the BMP follows.
@@ -416,6 +425,28 @@ def generate(unicode_dir):
                 return name, raw_readings(name, fields[name])
         return NONE, []
 
+    def own_readings(cp):
+        """Every reading Unihan gives the character itself, in any field, folded."""
+        fields = readings_data.get(cp, {})
+        return {fold(r) for f in READING_FIELDS if f in fields for r in raw_readings(f, fields[f])}
+
+    def shared_readings(cp, readings):
+        """The readings a traditional or variant form adds from its simplified form: those
+        of the simplified form's modern readings that Unihan gives the form itself too (in
+        any field), that its readings lack, and that no other traditional form of the
+        simplified form has by its own rule (乾 gān / 幹 gàn: each keeps its own)."""
+        simplified = variants.get(cp, {}).get("kSimplifiedVariant", "").split()
+        if len(simplified) != 1 or int(simplified[0][2:], 16) == cp:
+            return []
+        target = int(simplified[0][2:], 16)
+        others = {int(v[2:], 16)
+                  for v in variants.get(target, {}).get("kTraditionalVariant", "").split()} - {target, cp}
+        taken = {fold(r) for other in others for r in unihan_readings(other)[1]}
+        have = {fold(r) for r in readings}
+        own = own_readings(cp)
+        return [r for r in modern_readings(target)
+                if fold(r) in own and fold(r) not in have and fold(r) not in taken]
+
     builder = Readings()
 
     def row(cp, key, where, stats):
@@ -425,6 +456,9 @@ def generate(unicode_dir):
         rule, readings = unihan_readings(readings_cp)
         if rule == NONE:
             return strokes, "", NONE
+        shared = shared_readings(readings_cp, readings)
+        stats[SHARED] += bool(shared)
+        readings = readings + shared
         # Four quotation marks and two TABs besides key, strokes and readings.
         room = min(MAX_READINGS_UNITS, MAX_LINE_UNITS - 6 - units(key) - len(strokes))
         field, folded, capped = builder.build(readings, room)
@@ -541,7 +575,7 @@ def describe_difference(old, new):
 def summary(stats, kinds):
     parts = [f"{stats[k]} {k}" for k in kinds]
     return (f"rows: {', '.join(parts)}; of the Unihan rows {stats['folded']} folded, "
-            f"{stats['capped']} capped, {stats['touched']} either")
+            f"{stats['capped']} capped, {stats['touched']} either; {stats[SHARED]} {SHARED}")
 
 
 def main(argv=None):

@@ -15,9 +15,9 @@ TForm1* Form1 = nullptr;
 String SoftID;
 String SoftTitle;
 
-// A reserved example host (RFC 2606): the makers' real site is not ours to name.
 const String SiteName = u"汉字网";
-const String SiteAddress = u"http://hanzi.example";
+// Set in cmake/QuorravelSite.cmake, which gives the Debian package the same Homepage.
+const String SiteAddress = u"" QUORRAVEL_SITE_ADDRESS;
 
 namespace {
 

@@ -4,10 +4,12 @@
 // means there, and with --count how often it occurs; --columns chooses others
 // (code point, radical, residual strokes, words) and their order.
 //
-// tsv needs no quoting: an item is never white space or a control character,
-// and no reading holds a TAB. csv follows RFC 4180: CRLF line ends, and a
-// field that holds a quotation mark, a comma or a line break is quoted with
-// its quotation marks doubled.
+// csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
+// mark, a comma or a line break is quoted with its quotation marks doubled.
+// tsv quotes only a field that holds a quotation mark, the same way: an item
+// is never white space or a control character and no reading holds a TAB, but
+// the usual TSV readers (spreadsheets, Python's csv) take a field that starts
+// with a quotation mark as quoted.
 #include "ItemWriter.h"
 
 #include "Radicals.h"
@@ -95,8 +97,8 @@ class DelimitedWriter : public ItemWriter {
         case Column::CodePoint: text = CodePointLabel(item.character.codePoint); break;
         case Column::Strokes: if (entry) text = std::to_string(entry->strokes); break;
         case Column::Readings: {
-          const std::vector<std::u16string_view> all = ReadingsOf(item);
-          for (std::size_t r = 0; r < all.size(); ++r) (text += r ? "," : "") += readings_(all[r]);
+          const auto& shown = readings_.of(ReadingsOf(item));
+          for (std::size_t r = 0; r < shown.size(); ++r) (text += r ? "," : "") += *shown[r];
           break;
         }
         case Column::Reading:
@@ -112,7 +114,7 @@ class DelimitedWriter : public ItemWriter {
   }
   void field(std::string_view text, std::string& out, bool separated) const {
     if (separated) out += csv_ ? ',' : '\t';
-    if (!csv_ || text.find_first_of("\",\r\n") == std::string_view::npos) {
+    if (text.find_first_of(csv_ ? "\",\r\n" : "\"") == std::string_view::npos) {
       out += text;
       return;
     }

@@ -1,13 +1,16 @@
 // html: one self-contained UTF-8 page that shows the text with each found
 // character's reading in context above it (<ruby>). A character with more
-// than one reading has the class "several" and a title listing them all; one
+// than one reading (as the tone style writes them: without tones zhòng and
+// zhōng are one) has the class "several" and a title listing them all; one
 // whose reading is only its usual reading, because nothing in the text
 // decided, also has the class "usual", marked on screen (not in print) so a
 // teacher knows which to check. Everything else (characters the
 // table does not know, punctuation, white space) passes through, escaped;
 // line breaks and spaces stay as they are (white-space: pre-wrap), other
 // control characters are dropped, a lone surrogate becomes U+FFFD. The style
-// sheet has a print section: black on white, no marks that need colour.
+// sheet has a print section: black on white, no marks that need colour. Each
+// annotation has some room on either side, so that neighbouring readings
+// wider than their characters never run together.
 #include "ItemWriter.h"
 
 #include "Utf.h"
@@ -29,7 +32,7 @@ constexpr std::string_view kHead = R"(<!DOCTYPE html>
 body { margin: 2em auto; max-width: 42em; padding: 0 1em; font-size: 1.6em; line-height: 2.4; }
 .text { white-space: pre-wrap; }
 ruby { ruby-position: over; ruby-align: center; }
-rt { font-size: 0.45em; color: #333; }
+rt { font-size: 0.45em; color: #333; padding: 0 0.25em; }
 ruby.usual rt { color: #9a3412; }
 ruby.usual { background: #fff1e6; border-radius: 0.15em; }
 @page { margin: 2cm; }
@@ -72,9 +75,11 @@ class HtmlWriter : public ItemWriter {
       return;
     }
     // piece is <ruby class="several" title="...">X<rp>(</rp><rt>: the class waits for the reading's source.
-    if (ReadingOnlyUsual(item)) {
+    // A character whose readings read alike in this tone style is not several.
+    constexpr std::string_view kSeveral = "<ruby class=\"several\"";
+    if (ReadingOnlyUsual(item) && piece.starts_with(kSeveral)) {
       out_.append("<ruby class=\"several usual\"");
-      out_.append(std::string_view(piece).substr(std::string_view("<ruby class=\"several\"").size()));
+      out_.append(std::string_view(piece).substr(kSeveral.size()));
     } else {
       out_.append(piece);
     }
@@ -97,8 +102,8 @@ class HtmlWriter : public ItemWriter {
     std::string character;
     AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
     shown_.clear();
-    for (const auto reading : ReadingsOf(item))
-      if (!reading.empty()) shown_.push_back(&readings_(reading));
+    for (const std::string* reading : readings_.of(ReadingsOf(item)))
+      if (!reading->empty()) shown_.push_back(reading);
     if (shown_.empty()) {  // not found, or found without a reading
       AppendEscaped(character, piece);
       return;

@@ -61,12 +61,28 @@ bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
 
 void SortItems(std::vector<Item>& items, SortOrder order) {
   if (order == SortOrder::Text) return;
+  const std::vector<std::size_t> places = SortedPlaces(items, order);
+  std::vector<Item> sorted;
+  sorted.reserve(items.size());
+  for (const std::size_t i : places) sorted.push_back(items[i]);
+  items = std::move(sorted);
+}
+
+bool SortAlike(const Item& a, const Item& b, SortOrder order) {
+  const SortKey keyA = KeyOf(a, order), keyB = KeyOf(b, order);
+  return !Before(keyA, keyB, order) && !Before(keyB, keyA, order);
+}
+
+std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder order) {
+  std::vector<std::size_t> places(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) places[i] = i;
+  if (order == SortOrder::Text) return places;
   if (order == SortOrder::Pinyin) {
     // By the reading at each place: occurrences of one character may differ.
     // One key per character and reading.
     std::unordered_map<const char16_t*, std::vector<std::pair<std::uint32_t, std::size_t>>> seen;
     std::vector<SortKey> keys;
-    std::vector<std::size_t> keyOf(items.size()), places(items.size());
+    std::vector<std::size_t> keyOf(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       auto& same = seen[ReadingOf(items[i]).data()];
       auto it = std::find_if(same.begin(), same.end(), [&](const auto& s) { return s.first == items[i].id; });
@@ -75,15 +91,10 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
         it = same.insert(same.end(), {items[i].id, keys.size() - 1});
       }
       keyOf[i] = it->second;
-      places[i] = i;
     }
     std::stable_sort(places.begin(), places.end(),
                      [&](std::size_t a, std::size_t b) { return Before(keys[keyOf[a]], keys[keyOf[b]], order); });
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t i : places) sorted.push_back(items[i]);
-    items = std::move(sorted);
-    return;
+    return places;
   }
   // One key per distinct character (items of one character share an id),
   // then a counting sort by each key's rank: stable, and linear in the items.
@@ -105,9 +116,8 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
     first[id] = place;
     place += start[id + 1];
   }
-  std::vector<Item> sorted(items.size());
-  for (const Item& item : items) sorted[first[item.id]++] = item;
-  items = std::move(sorted);
+  for (std::size_t i = 0; i < items.size(); ++i) places[first[items[i].id]++] = i;
+  return places;
 }
 
 }  // namespace quorravel::cli

@@ -14,10 +14,16 @@
 #include "ItemWriter.h"
 #include "Options.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace quorravel::cli {
 
 void SortItems(std::vector<Item>& items, SortOrder order);
+// The same order as the items' places, for a caller that keeps its items
+// elsewhere.
+std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder order);
+// Whether two items sort alike (neither comes before the other).
+bool SortAlike(const Item& a, const Item& b, SortOrder order);
 
 }  // namespace quorravel::cli

@@ -3,6 +3,8 @@
 #include "CharWords.h"
 #include "Utf.h"
 
+#include <algorithm>
+
 namespace quorravel::cli {
 
 const std::string& ReadingText::operator()(std::u16string_view reading) {
@@ -79,6 +81,16 @@ bool ReadingOnlyUsual(const Item& item) {
   const bool several = entry && entry->readings.size() > 1;
   return several && (item.readingSource == words::ReadingSource::Usual ||
                      item.readingSource == words::ReadingSource::None);
+}
+
+const std::vector<const std::string*>& ReadingText::of(const std::vector<std::u16string_view>& readings) {
+  distinct_.clear();
+  for (const auto reading : readings) {
+    const std::string* text = &(*this)(reading);
+    if (std::none_of(distinct_.begin(), distinct_.end(), [&](const std::string* seen) { return *seen == *text; }))
+      distinct_.push_back(text);
+  }
+  return distinct_;
 }
 
 std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options) {

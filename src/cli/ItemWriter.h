@@ -59,11 +59,16 @@ class ReadingText {
  public:
   ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
   const std::string& operator()(std::u16string_view reading);
+  // Readings (as ReadingsOf gives them), each text once, in order of first
+  // appearance: without tones, zhòng and zhōng are both zhong. Valid until the
+  // next call.
+  const std::vector<const std::string*>& of(const std::vector<std::u16string_view>& readings);
 
  private:
   ToneStyle style_;
   bool ascii_;
   std::unordered_map<const char16_t*, std::string> cache_;
+  std::vector<const std::string*> distinct_;
 };
 
 // A character's words (组词) with their readings in the chosen tone style, as

@@ -83,10 +83,9 @@ class JsonWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
-    const std::vector<std::u16string_view> all = ReadingsOf(item);
-    for (std::size_t i = 0; i < all.size(); ++i) {
-      if (i) object += ',';
-      AppendJsonString(readings_(all[i]), object);
+    for (const std::string* reading : readings_.of(ReadingsOf(item))) {
+      if (object.back() != '[') object += ',';
+      AppendJsonString(*reading, object);
     }
     object += ']';
     details = ",\"radical\":";

@@ -25,7 +25,7 @@ void LinesOutput::count(std::u16string_view chunk) {
     i += c.units.size();
     // One line per code unit, or one per character.
     const std::uint64_t lines = byCharacter_ ? 1 : c.units.size();
-    if (IsWhiteSpaceOrControl(c.codePoint)) report_->blank(lines);
+    if (ShowsNothing(c.codePoint)) report_->blank(lines);
     else if (byCharacter_ ? characters_.lineFor(c.units).has_value() : units_.findLine(c.units).has_value())
       report_->found(lines);
     else

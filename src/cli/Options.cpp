@@ -44,7 +44,7 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 
 // Which options were given, for the combination rules.
 struct Given {
-  bool format = false, unique = false, count = false, sort = false, tone = false,
+  bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false,
        ascii = false, bom = false, columns = false, words = false;
 };
 
@@ -90,6 +90,8 @@ void CheckCombinations(const Options& o, const Given& given) {
     if (given.tone) refuse("--tone", format, why);
     if (given.words) refuse("--words", format, why);
   }
+  if (given.byCharacter && o.format != Format::Lines)
+    refuse("--by-character", format, "every format but lines takes the text character by character");
   if (o.format == Format::Html) {
     constexpr std::string_view why = "the page shows the text as it runs";
     if (given.unique) refuse("--unique", format, why);
@@ -126,11 +128,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       optionsEnded = true;
       continue;
     }
-    // --name=value, or --name value for the options that take one.
-    const std::size_t equals = arg.find('=');
+    // --name=value, or --name value for the options that take one; -fPATH
+    // as getopt reads it.
+    const bool shortFile = arg.size() > 2 && arg.starts_with("-f");
+    const std::size_t equals = shortFile ? 2 : arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     std::optional<std::string_view> inlineValue;
-    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + 1);
+    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + (shortFile ? 0 : 1));
     const auto value = [&]() -> std::string_view {
       if (inlineValue) return *inlineValue;
       if (i + 1 == args.size()) throw UsageError(std::string(name) + " needs a value (try --help)");
@@ -142,15 +146,26 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (givenField) *givenField = true;
     };
 
+    // A single-value option given twice is refused rather than one of them ignored.
+    const auto once = [&](bool& givenField) {
+      if (givenField) throw UsageError(std::string(name) + " is given twice: give it once");
+      givenField = true;
+    };
+    const auto path = [&]() -> std::string_view {
+      const std::string_view p = value();
+      if (p.empty()) throw UsageError("--file needs a path, not an empty one (- is standard input)");
+      return p;
+    };
+
     if (name == "--help" || name == "-h") flag(o.help);
     else if (name == "--version") flag(o.version);
-    else if (name == "--format") o.format = Choose(kFormats, name, value()), given.format = true;
-    else if (name == "--sort") o.sort = Choose(kSorts, name, value()), given.sort = true;
-    else if (name == "--tone") o.tone = Choose(kTones, name, value()), given.tone = true;
-    else if (name == "--columns") o.columns = ParseColumns(value()), given.columns = true;
-    else if (name == "--words") o.words = ParseWordCount(value()), given.words = true;
-    else if (name == "--file" || name == "-f") o.files.emplace_back(value());
-    else if (name == "--by-character") flag(o.byCharacter);
+    else if (name == "--format") once(given.format), o.format = Choose(kFormats, name, value());
+    else if (name == "--sort") once(given.sort), o.sort = Choose(kSorts, name, value());
+    else if (name == "--tone") once(given.tone), o.tone = Choose(kTones, name, value());
+    else if (name == "--columns") once(given.columns), o.columns = ParseColumns(value());
+    else if (name == "--words") once(given.words), o.words = ParseWordCount(value());
+    else if (name == "--file" || name == "-f") o.files.emplace_back(path());
+    else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
     else if (name == "--count") flag(o.count, &given.count);
     else if (name == "--ascii") flag(o.ascii, &given.ascii);

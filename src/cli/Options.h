@@ -52,8 +52,9 @@ struct UsageError : std::runtime_error {
 };
 
 // Parses the arguments after the program's name (UTF-8). Throws UsageError
-// for an unknown option, a missing or unknown value, or a combination that
-// means nothing (the message names both options).
+// for an unknown option, a missing or unknown value, an empty path, an option
+// of one value given twice, or a combination that means nothing (the message
+// names both options).
 Options ParseOptions(const std::vector<std::string>& args);
 
 // The --help text.

@@ -21,7 +21,7 @@ void Report::notFound(char32_t character, std::uint64_t items) {
 std::string Report::text() const {
   std::string text = "characters read: " + std::to_string(characters_) + "\nitems: " + std::to_string(items_) +
                      "\nfound: " + std::to_string(found_) + "\nnot found: " + std::to_string(notFound_) + "\n";
-  if (blank_) text += "white space and control (empty lines): " + std::to_string(blank_) + "\n";
+  if (blank_) text += "white space, control and format (empty lines): " + std::to_string(blank_) + "\n";
   for (const char32_t c : listed_) {
     const bool surrogate = c >= 0xD800 && c <= 0xDFFF;  // cannot be written as UTF-8
     text += "  " + (surrogate ? std::string() : ToUtf8(UnitsOf(c)) + " ") + CodePointLabel(c) + "\n";

@@ -17,7 +17,7 @@ class Report {
   void countCharacters(std::u16string_view text);
   void found(std::uint64_t items = 1) { items_ += items, found_ += items; }
   void notFound(char32_t character, std::uint64_t items = 1);
-  // Lines of white space and control characters (the lines format only).
+  // Empty lines: white space, control and format characters (the lines format only).
   void blank(std::uint64_t items) { items_ += items, blank_ += items; }
 
   bool anythingNotFound() const noexcept { return notFound_ > 0; }

@@ -5,8 +5,11 @@
 // In text order, a text that can be read twice (arguments, regular files) is
 // checked in a first reading and written in a second, chunk by chunk
 // (writeText), so memory stays flat. Otherwise it is collected (add) and
-// written at the end (write): with --unique only each distinct character
-// and its count, else the text itself as UTF-16 (two bytes a code unit).
+// written at the end (write): with --unique or --sort only each distinct
+// character and its count (sorted, a character's occurrences stand together)
+// and, sorted without --unique, which of the character's few readings in
+// context each occurrence has (two bytes an occurrence, where it has more than
+// one); else the text itself as UTF-16 (two bytes a code unit).
 #pragma once
 
 #include "CharacterLookup.h"
@@ -47,12 +50,19 @@ class WordList {
     // With --unique: each reading the text gives it, and how often.
     std::vector<std::pair<std::u16string_view, std::uint64_t>> readings;
     words::ReadingSource source = words::ReadingSource::None;
+    // Sorted without --unique: each distinct reading in context (and its
+    // source), in order of first appearance, and the one of each occurrence,
+    // in text order; `placingOf` stays empty while every occurrence has the first.
+    std::vector<words::PlacedReading> placings;
+    std::vector<std::uint16_t> placingOf;
   };
   Known& known(const TextCharacter& c);
   Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
   void writePiece(ItemWriter& writer, Report& report);
   void countPiece();
+  void place(Known& k, const words::PlacedReading& placed);
+  void writeSorted(ItemWriter& writer, Report& report);
 
   const Options& options_;
   const CharacterLookup& lookup_;
@@ -62,7 +72,7 @@ class WordList {
   std::vector<std::uint32_t> bmpIndex_ = std::vector<std::uint32_t>(0x10000, kNone);
   std::unordered_map<char32_t, std::uint32_t> otherIndex_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-  std::u16string text_;                        // without --unique: the whole text
+  std::u16string text_;                        // in text order, without --unique: the whole text
   words::ReadingStream readings_;              // the readings of the text as it comes
 };
 

@@ -17,6 +17,10 @@ std::u16string UnitsOf(char32_t codePoint) {
   return std::u16string(units, WriteUtf16(codePoint, units));
 }
 
+bool ShowsNothing(char32_t c) noexcept {
+  return IsWhiteSpaceOrControl(c) || (!IsVisibleCodePoint(c) && !(c >= 0xD800 && c <= 0xDFFF));
+}
+
 std::string CodePointLabel(char32_t codePoint) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(codePoint));

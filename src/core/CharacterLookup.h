@@ -43,6 +43,13 @@ constexpr bool IsWhiteSpaceOrControl(char32_t c) noexcept {
   }
 }
 
+// What a word list leaves out: white space, control characters and the
+// other characters that show nothing on their own (a byte-order mark, a
+// zero-width space or joiner, a soft hyphen, a variation selector...), for
+// which the lines print an empty line. A lone surrogate half stays in: the
+// list shows that the text was broken there.
+bool ShowsNothing(char32_t c) noexcept;
+
 class CharacterLookup {
  public:
   // `supplementary` looks up the characters above U+FFFF; without one they

@@ -61,7 +61,7 @@ std::u16string FinalAfterW(std::u16string_view rest) {
   if (rest == u"u") return u"u";
   if (rest == u"ei") return u"ui";
   if (rest == u"en") return u"un";
-  if (rest == u"eng") return u"ueng";
+  if (rest == u"eng" || rest == u"ong") return u"ueng";  // wong: a spelling of weng some sources use
   return u"u" + std::u16string(rest);  // wa, wo, wai, wan, wang
 }
 
@@ -111,7 +111,8 @@ std::optional<std::u16string> ZhuyinSyllable(std::u16string_view s) {
     return std::nullopt;
   }
   if (sibilant && final == u"i") return std::u16string(initialSign);  // empty rime
-  if ((sibilant || first == u'g' || first == u'k' || first == u'h' || first == u'f') && IsIFinal(final))
+  if ((sibilant || first == u'g' || first == u'k' || first == u'h' || first == u'f') && IsIFinal(final) &&
+      !(first == u'f' && final == u"iao"))  // fiao (覅), the one i-final after f
     return std::nullopt;
   if (final == u"ê") return std::nullopt;
   const auto zhuyin = Find(kFinals, final);

@@ -3,7 +3,8 @@
 // wu -> u, yu -> ü, you -> iou, wei -> uei...), u read as ü after j, q, x
 // and y, and the empty rime of zhi, chi, shi, ri, zi, ci, si left unwritten.
 // The syllables without a vowel and ê have their own signs: m ㄇ, n ㄋ,
-// ng ㄫ, hm ㄏㄇ, hng ㄏㄫ, ê ㄝ.
+// ng ㄫ, hm ㄏㄇ, hng ㄏㄫ, ê ㄝ. Two spellings outside the usual chart are
+// syllables too: fiao ㄈㄧㄠ and wong, a spelling of weng ㄨㄥ.
 #pragma once
 
 #include <optional>

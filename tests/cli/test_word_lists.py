@@ -10,9 +10,11 @@ import html.parser
 import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 LOOKUP = FORMAT_UNITS = None
@@ -48,7 +50,7 @@ def rows_of(table):
 
 
 def parse_tsv(out):
-    table = list(csv.reader(io.StringIO(out), delimiter='\t', quoting=csv.QUOTE_NONE))
+    table = list(csv.reader(io.StringIO(out, newline=''), delimiter='\t'))  # quoting as spreadsheets read it
     assert table[0][:4] == ['character', 'strokes', 'readings', 'reading'], table[0]
     return rows_of(table)
 
@@ -115,6 +117,18 @@ class Formats(unittest.TestCase):
                 # The same from standard input and from a file.
                 self.assertEqual(parse(ok('--format=' + fmt, stdin=TEXT.encode())), self.expected())
 
+    def test_hostile_items_read_back_with_the_usual_quoting(self):
+        items = ['"', '中', '\'', '"', '\\', '“', '=', ',', '"', '；', '#']
+        for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv)):
+            for args in ([], ['--unique', '--count'], ['--sort=codepoint']):
+                with self.subTest(fmt=fmt, args=args):
+                    rows = parse(ok('--format=' + fmt, *args, ''.join(items)))
+                    expected = list(dict.fromkeys(items)) if args else items
+                    if '--sort=codepoint' in args:
+                        expected = sorted(items)
+                    self.assertEqual([r[0] for r in rows], expected)
+                    self.assertIn(('中', 4, ['zhōng', 'zhòng'], 'zhōng'), rows)  # the rows after a quotation mark stay apart
+
     def test_json_objects_carry_code_points(self):
         items = json.loads(ok('--format=json', TEXT))
         self.assertEqual([i['codePoint'] for i in items], [cp for _, cp, _, _, _ in ITEMS])
@@ -179,6 +193,38 @@ class Formats(unittest.TestCase):
                          [('中', 4, ['zhōng', 'zhòng'], 'zhōng')])
 
 
+class Invisible(unittest.TestCase):
+    # A byte-order mark (a file saved by Notepad), zero-width space, non-joiner and joiner, word joiner, soft
+    # hyphen, Mongolian vowel separator, a variation selector: left out of word lists like white space.
+    FORMAT_CHARACTERS = ['\ufeff', '\u200b', '\u200c', '\u200d', '\u2060', '\u00ad', '\u180e', '\ufe0f']
+
+    def test_word_lists_leave_out_characters_that_show_nothing(self):
+        for c in self.FORMAT_CHARACTERS:
+            text = c + '中' + c + 'x' + c
+            with self.subTest(hex(ord(c))):
+                for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv), ('json', parse_json)):
+                    self.assertEqual([r[0] for r in parse(ok('--format=' + fmt, text))], ['中', 'x'])
+                self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=codepoint', text))],
+                                 ['x', '中'])
+                result = run('--format=csv', '--strict', '--report', c + '中')
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn('items: 1\nfound: 1\n', result.stderr.decode())
+                # The lines keep their empty line for each, and --strict finds nothing missing there either.
+                self.assertEqual(ok('--strict', c + '中'), '\n"中"\t4\t"zhòng,zhōng"\n')
+
+    def test_a_byte_order_mark_at_the_start_of_a_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'notepad.txt')
+            with open(path, 'wb') as f:
+                f.write('\ufeff中国\r\n'.encode())
+            for args in (['-f', path], []):
+                with open(path, 'rb') as f:
+                    result = subprocess.run([LOOKUP, '--format=tsv', '--strict', *args], stdin=f,
+                                            capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual([r[0] for r in parse_tsv(result.stdout.decode())], ['中', '国'])
+
+
 class Orders(unittest.TestCase):
     TEXT = '马骂妈吗麻么路驴旅律略绿x中，马'
 
@@ -203,6 +249,38 @@ class Orders(unittest.TestCase):
         rows = parse_tsv(ok('--format=tsv', '--sort=pinyin', '行银行中不'))
         self.assertEqual([(r[0], r[3]) for r in rows],
                          [('不', 'bù'), ('行', 'háng'), ('行', 'xíng'), ('银', 'yín'), ('中', 'zhōng')])
+
+    def test_sort_without_unique_repeats_each_counted_row(self):
+        text = ''.join(chr(0x4E00 + (n * 7919) % 300) for n in range(3000)) + 'x，😀\ufeff𫖮' * 5
+        for sort in ('strokes', 'pinyin', 'codepoint'):
+            with self.subTest(sort):
+                counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--sort=' + sort, text),
+                                                      newline=''), delimiter='\t'))[1:]
+                every = list(csv.reader(io.StringIO(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()),
+                                                    newline=''), delimiter='\t'))[1:]
+                self.assertEqual(every, [row[:4] for row in counted for _ in range(int(row[4]))])
+                self.assertEqual(len(every), 3020)
+
+    def test_sorted_occurrences_keep_their_own_readings_in_text_order(self):
+        # Kept compactly while sorting, each occurrence still has the reading of its place: a character's rows
+        # stand together in text order (with --sort=pinyin, those of one reading), from a pipe and from a file.
+        text = '行走，银行，行长得了。重新，重要，行业，长大，觉得，了解，还钱，还是' * 3 + '行'
+        in_text_order = [r for r in parse_tsv(ok('--format=tsv', text)) if r[0] != '，' and r[0] != '。']
+        self.assertEqual({r[3] for r in in_text_order if r[0] == '行'}, {'xíng', 'háng'})
+        for sort in ('strokes', 'codepoint', 'radical', 'pinyin'):
+            with self.subTest(sort):
+                rows = [r for r in parse_tsv(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()))
+                        if r[0] != '，' and r[0] != '。']
+                group = (lambda r: (r[0], r[3])) if sort == 'pinyin' else (lambda r: r[0])
+                groups = list(dict.fromkeys(group(r) for r in rows))
+                expected = [r for g in groups for r in in_text_order if group(r) == g]
+                self.assertEqual('\n'.join(map(str, rows)), '\n'.join(map(str, expected)))
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, 'text.txt')
+                    with open(path, 'w', encoding='utf-8') as f:
+                        f.write(text)
+                    self.assertEqual(ok('--format=tsv', '--sort=' + sort, '-f', path),
+                                     ok('--format=tsv', '--sort=' + sort, stdin=text.encode()))
 
 
 class Columns(unittest.TestCase):
@@ -341,6 +419,163 @@ class ReadingsInContext(unittest.TestCase):
         self.assertEqual(ok('中行'), '"中"\t4\t"zhòng,zhōng"\n"行"\t6\t"háng,hàng,héng,xíng"\n')
 
 
+# The syllables of Mandarin as the pinyin and zhuyin charts give them: each final with the initials that take it
+# and its spelling without one; the rare syllables the charts list (lo, den, fiao, rua...) included.
+INITIALS = dict(zip('b p m f d t n l g k h j q x zh ch sh r z c s'.split(), 'ㄅㄆㄇㄈㄉㄊㄋㄌㄍㄎㄏㄐㄑㄒㄓㄔㄕㄖㄗㄘㄙ'))
+FINALS = [  # final, its zhuyin, the initials it follows, its spelling alone
+    ('a', 'ㄚ', 'b p m f d t n l g k h zh ch sh z c s', 'a'),
+    ('o', 'ㄛ', 'b p m f l', 'o'),
+    ('e', 'ㄜ', 'm d t n l g k h zh ch sh r z c s', 'e'),
+    ('ê', 'ㄝ', '', 'ê'),
+    ('ai', 'ㄞ', 'b p m d t n l g k h zh ch sh z c s', 'ai'),
+    ('ei', 'ㄟ', 'b p m f d t n l g k h zh sh z c s', 'ei'),
+    ('ao', 'ㄠ', 'b p m d t n l g k h zh ch sh r z c s', 'ao'),
+    ('ou', 'ㄡ', 'p m f d t n l g k h zh ch sh r z c s', 'ou'),
+    ('an', 'ㄢ', 'b p m f d t n l g k h zh ch sh r z c s', 'an'),
+    ('en', 'ㄣ', 'b p m f d n g k h zh ch sh r z c s', 'en'),
+    ('ang', 'ㄤ', 'b p m f d t n l g k h zh ch sh r z c s', 'ang'),
+    ('eng', 'ㄥ', 'b p m f d t n l g k h zh ch sh r z c s', 'eng'),
+    ('ong', 'ㄨㄥ', 'd t n l g k h zh ch r z c s', ''),
+    ('er', 'ㄦ', '', 'er'),
+    ('i', '', 'zh ch sh r z c s', ''),  # the empty rime: zhi ㄓ
+    ('i', 'ㄧ', 'b p m d t n l j q x', 'yi'),
+    ('ia', 'ㄧㄚ', 'd l j q x', 'ya'),
+    ('io', 'ㄧㄛ', '', 'yo'),
+    ('ie', 'ㄧㄝ', 'b p m d t n l j q x', 'ye'),
+    ('iao', 'ㄧㄠ', 'b p m f d t n l j q x', 'yao'),
+    ('iu', 'ㄧㄡ', 'm d n l j q x', 'you'),
+    ('ian', 'ㄧㄢ', 'b p m d t n l j q x', 'yan'),
+    ('in', 'ㄧㄣ', 'b p m n l j q x', 'yin'),
+    ('iang', 'ㄧㄤ', 'n l j q x', 'yang'),
+    ('ing', 'ㄧㄥ', 'b p m d t n l j q x', 'ying'),
+    ('iong', 'ㄩㄥ', 'j q x', 'yong'),
+    ('u', 'ㄨ', 'b p m f d t n l g k h zh ch sh r z c s', 'wu'),
+    ('ua', 'ㄨㄚ', 'g k h zh ch sh r', 'wa'),
+    ('uo', 'ㄨㄛ', 'd t n l g k h zh ch sh r z c s', 'wo'),
+    ('uai', 'ㄨㄞ', 'g k h zh ch sh', 'wai'),
+    ('ui', 'ㄨㄟ', 'd t g k h zh ch sh r z c s', 'wei'),
+    ('uan', 'ㄨㄢ', 'd t n l g k h zh ch sh r z c s', 'wan'),
+    ('un', 'ㄨㄣ', 'd t n l g k h zh ch sh r z c s', 'wen'),
+    ('uang', 'ㄨㄤ', 'g k h zh ch sh', 'wang'),
+    ('ueng', 'ㄨㄥ', '', 'weng'),
+    ('ong', 'ㄨㄥ', '', 'wong'),  # a spelling of weng that some sources use
+    ('ü', 'ㄩ', 'n l', 'yu'),
+    ('u', 'ㄩ', 'j q x', ''),
+    ('üe', 'ㄩㄝ', 'n l', 'yue'),
+    ('ue', 'ㄩㄝ', 'n l j q x', ''),
+    ('uan', 'ㄩㄢ', 'j q x', 'yuan'),
+    ('un', 'ㄩㄣ', 'j q x', 'yun'),
+]
+SYLLABLES = {'m': 'ㄇ', 'n': 'ㄋ', 'ng': 'ㄫ', 'hm': 'ㄏㄇ', 'hng': 'ㄏㄫ'}
+for final, zhuyin, initials, alone in FINALS:
+    SYLLABLES.update({initial + final: INITIALS[initial] + zhuyin for initial in initials.split()})
+    if alone:
+        SYLLABLES[alone] = zhuyin
+SYLLABLES.update({'fiao': 'ㄈㄧㄠ', 'tei': 'ㄊㄟ', 'cei': 'ㄘㄟ', 'den': 'ㄉㄣ', 'zhei': 'ㄓㄟ'})
+# Beyond the charts, four rare syllables of the table spelled by initial and final: 嚯 ho, 㖸 niā, 𰻞 biáng, 𨈖 dìn.
+SYLLABLES.update({'ho': 'ㄏㄛ', 'nia': 'ㄋㄧㄚ', 'biang': 'ㄅㄧㄤ', 'din': 'ㄉㄧㄣ'})
+TONE_MARKS = {'\u0304': 1, '\u0301': 2, '\u030c': 3, '\u0300': 4}
+ZHUYIN_TONES = {1: '{}', 2: '{}ˊ', 3: '{}ˇ', 4: '{}ˋ', 5: '˙{}'}
+
+
+def syllables_of(word):
+    """A word of the table as (letters, tone) syllables, split by the chart alone (the longest first, each
+    syllable after the first starting with a consonant, at most one tone mark in each); None if it cannot be."""
+    letters, tones = '', []
+    for c in unicodedata.normalize('NFD', word.replace('ɑ', 'a').replace('ɡ', 'g')):
+        if c in TONE_MARKS:
+            tones[-1] = TONE_MARKS[c]
+        elif c == '\u0308' or c == '\u0302':  # ü and ê keep their dots and hat
+            letters = letters[:-1] + unicodedata.normalize('NFC', letters[-1] + c)
+        else:
+            letters += c
+            tones.append(0)
+    if not letters:
+        return []
+    for length in range(min(6, len(letters)), 0, -1):
+        piece = letters[:length].lower()
+        marks = [t for t in tones[:length] if t]
+        if piece in SYLLABLES and len(marks) <= 1:
+            rest = syllables_of_letters(letters[length:], tones[length:])
+            if rest is not None:
+                return [(letters[:length], marks[0] if marks else 5)] + rest
+    return None
+
+
+def syllables_of_letters(letters, tones):
+    if not letters:
+        return []
+    if letters[0].lower() in 'aoe':
+        return None
+    marked = ''.join(l + ('', '\u0304', '\u0301', '\u030c', '\u0300')[t] for l, t in zip(letters, tones))
+    return syllables_of(marked)
+
+
+class DistinctReadings(unittest.TestCase):
+    @staticmethod
+    def toneless(reading):
+        bare = ''.join(c for c in unicodedata.normalize('NFD', reading) if c not in '\u0304\u0301\u030c\u0300')
+        return unicodedata.normalize('NFC', bare).replace('ɑ', 'a').replace('ɡ', 'g')
+
+    def test_without_tones_each_reading_is_written_once(self):
+        self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', '--tone=none', '中啊'))],
+                         [['zhong'], ['a']])
+        self.assertEqual(parse_tsv(ok('--format=tsv', '--tone=none', '中')), [('中', 4, ['zhong'], 'zhong')])
+        ruby = parse_html(ok('--format=html', '--tone=none', '中卡')).rubies
+        # 中 reads zhong either way, so it is not marked; 卡 still is, and only the usual reading decided it.
+        self.assertEqual([(r['rt'], r['class'], r['title']) for r in ruby],
+                         [('zhong', None, None), ('ka', 'several usual', 'ka, qia')])
+
+    def test_toneless_readings_follow_the_marked_ones_in_order_of_first_appearance(self):
+        text = '啊' + ''.join(chr(c) for c in range(0x4E00, 0x5A00))  # 中 at U+4E2D
+        marked = json.loads(ok('--format=json', '--unique', text))
+        bare = json.loads(ok('--format=json', '--unique', '--tone=none', text))
+        self.assertEqual(len(marked), len(bare))
+        for m, b in zip(marked, bare):
+            expected = list(dict.fromkeys(self.toneless(r) for r in m['readings']))
+            self.assertEqual(b['readings'], expected, m['character'])
+
+
+class EverySyllable(unittest.TestCase):
+    @staticmethod
+    def expected(reading):
+        """A reading in tone numbers and in zhuyin, by the chart; the words outside it."""
+        numbers, zhuyin, outside = [], [], []
+        for word in reading.split(' ') if reading else []:
+            syllables = syllables_of(word)
+            if syllables is None:  # no Mandarin: kept whole with its first tone, and as stored in zhuyin
+                outside.append(word)
+                marks = [TONE_MARKS[c] for c in unicodedata.normalize('NFD', word) if c in TONE_MARKS]
+                syllables = [(DistinctReadings.toneless(word), marks[0] if marks else 5)]
+                zhuyin.append(word)
+            else:
+                zhuyin.append(''.join(ZHUYIN_TONES[tone].format(SYLLABLES[letters.lower()])
+                                      for letters, tone in syllables))
+            numbers.append(''.join(letters + str(tone) for letters, tone in syllables))
+        return ' '.join(numbers), ' '.join(zhuyin), outside
+
+    def test_every_reading_of_both_tables_in_every_style(self):
+        # Every code point that has a line in either table (the main one has private-use keys too).
+        keys = ''.join(chr(c) for first, last in ((0x2E80, 0xA000), (0xE000, 0xFB00), (0x20000, 0x323B0))
+                       for c in range(first, last))
+        styles = {style: json.loads(ok('--format=json', '--unique', '--tone=' + style, stdin=keys.encode()))
+                  for style in ('marks', 'numbers', 'zhuyin')}
+        self.assertGreater(sum(i['found'] for i in styles['marks']), 90000)
+        outside = set()
+        for n, item in enumerate(styles['marks']):
+            numbers, zhuyin = [], []
+            for reading in item['readings']:
+                in_numbers, in_zhuyin, words = self.expected(reading)
+                numbers.append(in_numbers)
+                zhuyin.append(in_zhuyin)
+                outside.update(words)
+            if styles['numbers'][n]['readings'] != list(dict.fromkeys(numbers)) or \
+                    styles['zhuyin'][n]['readings'] != list(dict.fromkeys(zhuyin)):
+                self.fail(f"{item['character']} {item['readings']}: {styles['numbers'][n]['readings']} "
+                          f"{styles['zhuyin'][n]['readings']}, by the chart {numbers} {zhuyin}")
+        self.assertEqual(outside, {'x', 'kǐ', 'kī'})  # a letter, and a Japanese reading of 鶎 and 瓩
+
+
 class Characters(unittest.TestCase):
     def test_characters_above_ffff(self):
         self.assertEqual(ok('𫖮'), '\n\n')  # the window's lines: one per code unit
@@ -363,6 +598,15 @@ class Files(unittest.TestCase):
         a, b = self.file('a.txt', '中'.encode()), self.file('b.txt', '国'.encode())
         self.assertEqual(ok('-f', a, '--file', b, '--file=-', stdin='x'.encode()),
                          '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n"x"\n')
+
+    def test_a_path_joined_to_f_as_getopt_reads_it(self):
+        a = self.file('a.txt', '中'.encode())
+        self.assertEqual(ok('-f' + a), '"中"\t4\t"zhòng,zhōng"\n')
+        self.assertEqual(ok('--format=tsv', '-f' + a, '-f-', stdin='国'.encode()),
+                         ok('--format=tsv', '-f', a, '-f', '-', stdin='国'.encode()))
+        self.file('=b.txt', '国'.encode())  # -f=x names the file =x, as for getopt
+        self.assertEqual(subprocess.run([LOOKUP, '-f=b.txt'], cwd=self.dir.name, capture_output=True,
+                                        timeout=60).stdout.decode(), '"国"\t8\t"guó"\n')
 
     def test_a_missing_file_keeps_what_came_before(self):
         a, missing = self.file('a.txt', '中'.encode()), os.path.join(self.dir.name, 'missing.txt')
@@ -408,7 +652,8 @@ class Memory(unittest.TestCase):
                 paths[name] = os.path.join(folder, name)
                 with open(paths[name], 'w', encoding='utf-8') as f:
                     f.write(piece * (characters // len(piece)))
-            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin']):
+            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin'],
+                         ['--format=tsv', '--sort=strokes'], ['--format=json', '--sort=codepoint']):
                 with self.subTest(args):
                     small, large = self.peak_kib(args, paths['small']), self.peak_kib(args, paths['large'])
                     self.assertLess(large, small + 3 * 1024, f'{small} KiB for 100,000, {large} KiB for 4,000,000')
@@ -423,7 +668,7 @@ class Checks(unittest.TestCase):
                          'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n  x U+0078\n  😀 U+1F600\n')
         result = run('--strict', '--report', '中 国')
         self.assertEqual(result.returncode, 0)  # white space is no missing character
-        self.assertIn('white space and control (empty lines): 1\n', result.stderr.decode())
+        self.assertIn('white space, control and format (empty lines): 1\n', result.stderr.decode())
         many = ''.join(chr(0x1F600 + i) for i in range(60))
         report = run('--format=tsv', '--report', many).stderr.decode()
         self.assertIn('not found: 60\n', report)
@@ -454,6 +699,17 @@ class Checks(unittest.TestCase):
             (['--sort'], ['--sort needs a value']),
             (['--unique=yes'], ['--unique takes no value']),
             (['--frobnicate'], ["unknown option '--frobnicate'"]),
+            (['--format=tsv', '--by-character'], ['--by-character', '--format=tsv']),
+            (['--by-character', '--format=csv'], ['--by-character', '--format=csv']),
+            (['--format=json', '--by-character'], ['--by-character', '--format=json']),
+            (['--format=html', '--by-character'], ['--by-character', '--format=html']),
+            (['--file='], ['--file needs a path']),
+            (['-f', ''], ['--file needs a path']),
+            (['--format=csv', '--format=json'], ['--format is given twice']),
+            (['--format', 'csv', '--sort=pinyin', '--sort', 'strokes'], ['--sort is given twice']),
+            (['--format=csv', '--tone=none', '--tone=none'], ['--tone is given twice']),
+            (['--format=csv', '--columns=character', '--columns=radical'], ['--columns is given twice']),
+            (['--format=json', '--words=1', '--words', '2'], ['--words is given twice']),
         ]
         for args, mentions in cases:
             with self.subTest(args):
@@ -472,10 +728,11 @@ class Checks(unittest.TestCase):
                        '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:',
                        '--columns=LIST', '--words=N', 'codepoint|radical'):
             self.assertIn(option, text)
+        self.assertIn('no syllable of\n', text)  # what zhuyin does with a reading it cannot write
         # Options given with a space before the value work as with '='.
         self.assertEqual(ok('--format', 'tsv', '--tone', 'numbers', '中'), ok('--format=tsv', '--tone=numbers', '中'))
 
 
 if __name__ == '__main__':
-    LOOKUP, FORMAT_UNITS = sys.argv[1], sys.argv[2]
+    LOOKUP, FORMAT_UNITS = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     unittest.main(argv=sys.argv[:1], verbosity=2)

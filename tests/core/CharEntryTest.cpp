@@ -85,6 +85,14 @@ TEST(IsWhiteSpaceOrControl, WhiteSpaceAndControlsOnly) {
     EXPECT_FALSE(IsWhiteSpaceOrControl(c)) << std::hex << static_cast<unsigned>(c);
 }
 
+TEST(ShowsNothing, FormatCharactersGoWithWhiteSpaceButSurrogateHalvesStay) {
+  for (const char32_t c : {0x09u, 0x20u, 0xA0u, 0x3000u, 0xADu, 0x180Eu, 0x200Bu, 0x200Cu, 0x200Du, 0x2060u, 0xFEFFu,
+                           0xFE0Fu, 0xE0100u, 0xFFFFu})
+    EXPECT_TRUE(ShowsNothing(c)) << std::hex << static_cast<unsigned>(c);
+  for (const char32_t c : {0x21u, 0x22u, 0x4E2Du, 0xFF0Cu, 0xD800u, 0xDFFFu, 0xE000u, 0x2B5AEu, 0x1F600u})
+    EXPECT_FALSE(ShowsNothing(c)) << std::hex << static_cast<unsigned>(c);
+}
+
 TEST(CharacterLookup, ACharacterAboveFFFFGoesToTheSupplementaryTable) {
   const std::vector<std::u16string_view> mainLines = {u"\"中\"\t4\t\"zhòng,zhōng\""};
   const std::vector<std::u16string_view> supplementaryLines = {u"\"𠀀\"\t5\t\"qiū\"", u"\"𫖮\"\t11\t\"yǐ\""};

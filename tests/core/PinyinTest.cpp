@@ -56,7 +56,7 @@ const ToneCase kToneCases[] = {
     {u"ê", u"ê5", u"˙ㄝ"},              {u"ế", u"ê2", u"ㄝˊ"},                {u"ê\u0304", u"ê1", u"ㄝ"},
     {u"ɑ", u"a5", u"˙ㄚ"},              {u"wɑn", u"wan5", u"˙ㄨㄢ"},          {u"qiǎnɡ", u"qiang3", u"ㄑㄧㄤˇ"},
     {u"ɡǔn", u"gun3", u"ㄍㄨㄣˇ"},      {u"Xū", u"Xu1", u"ㄒㄩ"},             {u"lo", u"lo5", u"˙ㄌㄛ"},
-    {u"a\u0301", u"a2", u"ㄚˊ"},
+    {u"a\u0301", u"a2", u"ㄚˊ"},       {u"wòng", u"wong4", u"ㄨㄥˋ"},       {u"fiào", u"fiao4", u"ㄈㄧㄠˋ"},
     // several syllables, written together or apart; a word that is no syllable
     {u"yīnglǐ", u"ying1li3", u"ㄧㄥㄌㄧˇ"},  {u"hǎixún", u"hai3xun2", u"ㄏㄞˇㄒㄩㄣˊ"},
     {u"yì tǎ dā kī", u"yi4 ta3 da1 ki1", u"ㄧˋ ㄊㄚˇ ㄉㄚ kī"},

@@ -11,3 +11,6 @@ status=$?
 grep -v 'running with root privileges is not recommended' <<<"$out" || true
 [ $status -eq 0 ] || { echo "check-lintian: lintian found errors or warnings" >&2; exit 1; }
 echo "check-lintian: no errors, no warnings"
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ -n "$homepage" ] || { echo "check-lintian: the package has no Homepage" >&2; exit 1; }
+echo "check-lintian: Homepage: $homepage"

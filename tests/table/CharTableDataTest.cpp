@@ -355,6 +355,11 @@ TEST(TableData, GoldenValuesFromUnihan) {
       {u"剎", 9, u"chà,shā", "one-to-one with 刹"},
       {u"說", 14, u"shuì,shuō,yuè", "one-to-one with 说"},
       {u"績", 17, u"jì,jī", "one-to-one with 绩"},
+      // A traditional form adds the readings of its simplified form that its own Unihan
+      // readings give too, unless another traditional form of it has them.
+      {u"殼", 12, u"ké,qiào", "壳's qiào (地殼), in 殼's kHanyuPinyin"},
+      {u"繫", 19, u"jì,xì", "系 stands for 係 and 繫: jì, in 繫's kHanyuPinyin, goes to 繫"},
+      {u"種", 14, u"chóng,zhòng,zhǒng", "its own kXHC1983, and 种's chóng"},
       // Forms of one-to-many pairs keep their own readings.
       {u"發", 12, u"fā", "发 stands for 發 and 髮: kHanyuPinyin"},
       {u"髮", 15, u"fà,fǎ", "发 stands for 發 and 髮: kHanyuPinyin"},
