@@ -15,8 +15,9 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DQUORRAVEL_SCINTILLA_DIR="$build/scintilla/scintilla" -DQUORRAVEL_BUILD_BENCH=OFF "$@"
 cmake --build "$build" --parallel
 
-# The portable package: the programs, the README as text, the licenses. It is
-# named with the version text, as the Debian package is.
+# The portable package, for the people who unpack it: both programs (linked
+# stripped), a short guide in Chinese and English, the licenses. It is named
+# with the version text, as the Debian package is.
 version=$(sed -n 's/.*kVersionText = "\([^"]*\)".*/\1/p' "$root/src/core/Version.h")
 name="quorravel-$version-windows-x86_64"
 stage="$build/package/$name"
@@ -25,10 +26,23 @@ mkdir -p "$stage"
 for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
   if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
 done
-# Text files with CR LF line ends, for any Windows editor.
-for text in README.md:README.txt LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt \
+# Text files with CR LF line ends, for any Windows editor; the guide with a
+# byte order mark, so that every Notepad reads it as UTF-8.
+printf '\xef\xbb\xbf' >"$stage/使用说明.txt"
+sed 's/$/\r/' "$root/packaging/windows/使用说明.txt" >>"$stage/使用说明.txt"
+for text in LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt \
             LICENSE-CC-BY-SA:LICENSE-CC-BY-SA.txt LICENSE-JIEBA:LICENSE-JIEBA.txt; do
   sed 's/$/\r/' "$root/${text%%:*}" > "$stage/${text##*:}"
 done
-(cd "$build/package" && zip -q -r -X "$build/$name.zip" "$name")
+# Python's zipfile marks names as UTF-8 (Info-ZIP's zip here does not), so
+# that 使用说明.txt keeps its name in Explorer whatever the system's code page.
+(cd "$build/package" && python3 - "$build/$name.zip" "$name" <<'PY'
+import os, sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, _, files in os.walk(sys.argv[2]):
+        archive.write(folder)
+        for file in sorted(files):
+            archive.write(os.path.join(folder, file))
+PY
+)
 echo "build-windows: wrote $build/$name.zip"

@@ -21,11 +21,4 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 echo "test-windows: Wine prefix ready in $(awk "BEGIN { printf \"%.1f\", $(date +%s.%N) - $started }") s"
 ctest --test-dir "$build" --output-on-failure --parallel 2
 
-# The package holds the programs, the README and every license.
-zip=$(ls "$build"/quorravel-*-windows-x86_64.zip)
-listing=$(unzip -Z1 "$zip")
-for file in quorravel.exe quorravel-lookup.exe README.txt LICENSE.txt LICENSE-UNICODE.txt LICENSE-CC-BY-SA.txt \
-            LICENSE-JIEBA.txt; do
-  grep -q "/$file\$" <<<"$listing" || { echo "test-windows: $zip lacks $file" >&2; exit 1; }
-done
-echo "test-windows: $zip holds $(wc -l <<<"$listing") entries"
+echo "test-windows: $(ls "$build"/quorravel-*-windows-x86_64.zip) checked (WindowsExe.PackageForWindowsUsers)"

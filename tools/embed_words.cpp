@@ -47,8 +47,7 @@ int main(int argc, char** argv) {
            "namespace quorravel::words::detail {\n"
            "namespace {\n\n";
     WriteArray(out, "char16_t", "kKeys", a.keys, std::size_t{a.keyUnitCount} + 1);
-    WriteArray(out, "std::uint32_t", "kNodes", a.nodes, std::size_t{a.nodeCount} * 3);
-    WriteArray(out, "std::uint32_t", "kSlots", a.slots, std::size_t{a.slotMask} + 1);
+    WriteArray(out, "std::uint32_t", "kSlots", a.slots, std::size_t{a.slotCount} * 3);
     WriteArray(out, "std::uint32_t", "kBmp", a.bmp, 0x10000);
     WriteArray(out, "std::uint32_t", "kSingles", a.singles, 0x10000);
     WriteArray(out, "std::uint32_t", "kPairs", a.pairs, quorravel::words::WordTable::kPairBits / 32);
@@ -57,7 +56,7 @@ int main(int argc, char** argv) {
     WriteArray(out, "std::uint32_t", "kSyllableStarts", a.syllableStarts, std::size_t{a.syllableCount} + 1);
     out << "}  // namespace\n\n"
         << "extern const WordTableArrays kBuiltInWords;\n"
-        << "const WordTableArrays kBuiltInWords = {kKeys, kNodes, " << a.nodeCount << "u, kSlots, " << a.slotMask
+        << "const WordTableArrays kBuiltInWords = {kKeys, kSlots, " << a.slotCount
         << "u, kBmp, kSingles, kPairs, kReadings, kSyllableUnits, kSyllableStarts, " << a.syllableCount << "u, " << a.unknownWeight
         << ", " << a.maxWordUnits << "u, " << a.keyUnitCount << "u, " << a.readingCount << "u};\n\n}  // namespace quorravel::words::detail\n";
     const std::string target = argv[2], temporary = target + ".tmp";

@@ -125,7 +125,8 @@ def parse_lookup_tsv(output, sentences):
     """quorravel-lookup's tsv for all sentences (one a line) -> per sentence,
     per code point, the reading (None where it gave no item). Items leave out
     white space, so they are matched to the text in order."""
-    rows = list(csv.reader(io.StringIO(output, newline=""), delimiter="\t"))  # a field with a quotation mark is quoted
+    # The tsv quotes a field that holds a quotation mark, as spreadsheets expect.
+    rows = list(csv.reader(io.StringIO(output, newline=""), delimiter="\t"))
     header, items = rows[0], rows[1:]
     char_col, readings_col = header.index("character"), header.index("readings")
     reading_col = header.index("reading") if "reading" in header else None

@@ -3,9 +3,20 @@
 #include "BusyCursor.h"
 #include "CharLookup.h"
 #include "CharTable.h"
+#include "CharacterLookup.h"
+#include "Clipbrd.h"
+#include "AddressMessage.h"
+#include "Dialogs.h"
+#include "SaveFile.h"
 #include "ShellApi.h"
+#include "SupplementaryTable.h"
+#include "Utf.h"
 #include "WinUser.h"
+#include "WordListPage.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +34,45 @@ namespace {
 
 // Queries from this length on show the hourglass.
 constexpr int kLongQuery = 200000;
+
+// The page's drop-down lists, in the order of their items.
+constexpr quorravel::cli::SortOrder kSortOrders[] = {quorravel::cli::SortOrder::Text, quorravel::cli::SortOrder::Strokes,
+                                                      quorravel::cli::SortOrder::Pinyin,
+                                                      quorravel::cli::SortOrder::CodePoint};
+constexpr quorravel::ToneStyle kToneStyles[] = {quorravel::ToneStyle::Marks, quorravel::ToneStyle::Numbers,
+                                                 quorravel::ToneStyle::None, quorravel::ToneStyle::Zhuyin};
+
+// The types the save dialog offers, in the order of its filter.
+struct SaveType {
+  quorravel::cli::Format format;
+  bool bom;
+  const char16_t* extension;  // without the dot
+};
+constexpr SaveType kSaveTypes[] = {{quorravel::cli::Format::Csv, true, u"csv"},
+                                   {quorravel::cli::Format::Tsv, false, u"tsv"},
+                                   {quorravel::cli::Format::Json, false, u"json"},
+                                   {quorravel::cli::Format::Html, false, u"html"}};
+const String kSaveFilter = u"CSV (Excel)|*.csv|TSV|*.tsv|JSON|*.json|注音网页|*.html;*.htm";
+
+// The type a file name asks for by its extension, else the one chosen in
+// the dialog (from 1).
+const SaveType& SaveTypeOf(std::u16string_view fileName, int filterIndex) {
+  const std::size_t dot = fileName.rfind(u'.');
+  if (dot != std::u16string_view::npos) {
+    std::u16string extension(fileName.substr(dot + 1));
+    for (char16_t& c : extension) {
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    if (extension == u"htm") extension = u"html";
+    for (const SaveType& type : kSaveTypes) {
+      if (extension == type.extension) return type;
+    }
+  }
+  const bool chosen = filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= std::size(kSaveTypes);
+  return kSaveTypes[chosen ? filterIndex - 1 : 0];
+}
+
+String FromUtf8Text(std::string_view utf8) { return String(quorravel::FromUtf8(utf8)); }
 
 }  // namespace
 
@@ -59,16 +109,73 @@ void TForm1::OpenSitePage(const String& page) {
       vcl::ShellExecuteW(Handle(), nullptr, address.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
   if (opened <= 32) {
     // No browser or opener: say so, and give the address to copy.
-    const String text = u"无法打开网页。请将以下地址复制到浏览器中打开：\n\n" + address;
-    vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
+    vcl::ShowAddressMessage(this, SoftTitle, u"无法打开网页。请将以下地址复制到浏览器中打开：", address);
   }
+}
+
+void TForm1::ShowFailure(const String& text) {
+  vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
+}
+
+void TForm1::TabSheet3Show(TObject* /*Sender*/) { RefreshWordList(); }
+
+void TForm1::WordListOptionChange(TObject* /*Sender*/) { RefreshWordList(); }
+
+void TForm1::RefreshWordList() {
+  const String text = ComboBox1->Text();
+  const vcl::TBusyCursor busy(text.Length() >= kLongQuery);
+  quorravel::app::WordListChoices choices;
+  choices.unique = CheckBox_Unique->Checked();
+  choices.sort = kSortOrders[static_cast<std::size_t>(std::max(0, ComboBox_Sort->ItemIndex())) % std::size(kSortOrders)];
+  choices.tone = kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
+  wordList_.reset();  // the list's rows point into it
+  ListView_Words->SetItemCount(0);
+  wordList_ = std::make_unique<quorravel::app::WordListTable>(text.u16(), choices, Characters());
+  ListView_Words->SetItemCount(static_cast<int>(wordList_->rowCount()));
+  Label_Summary->SetCaption(String(quorravel::app::SummaryText(*wordList_)));
+}
+
+void TForm1::Button_CopyClick(TObject* /*Sender*/) {
+  if (!wordList_) RefreshWordList();
+  vcl::Clipboard()->SetAsText(FromUtf8Text(wordList_->write(quorravel::cli::Format::Tsv)));
+}
+
+void TForm1::Button_SaveClick(TObject* /*Sender*/) {
+  if (!wordList_) RefreshWordList();
+  vcl::TSaveDialog dialog;
+  dialog.Title = u"另存为";
+  dialog.Filter = kSaveFilter;
+  dialog.FilterIndex = 1;
+  dialog.DefaultExt = u"csv";
+  dialog.FileName = u"生字表.csv";
+  if (!dialog.Execute(Handle())) return;
+  const SaveType& type = SaveTypeOf(dialog.FileName.View(), dialog.FilterIndex);
+  const std::optional<std::string> error =
+      quorravel::app::SaveFileWhole(dialog.FileName.View(), wordList_->write(type.format, type.bom));
+  if (error) ShowFailure(u"无法保存文件：\n" + dialog.FileName + u"\n\n" + FromUtf8Text(*error));
+}
+
+void TForm1::Button_RubyClick(TObject* /*Sender*/) {
+  if (!wordList_) RefreshWordList();
+  const String path = quorravel::app::TemporaryFilePath(u"quorravel-pinyin", u".html");
+  const std::optional<std::string> error =
+      quorravel::app::SaveFileWhole(path.View(), wordList_->write(quorravel::cli::Format::Html));
+  if (error) {
+    ShowFailure(u"无法写出注音网页：\n" + path + u"\n\n" + FromUtf8Text(*error));
+    return;
+  }
+  const vcl::HINSTANCE opened =
+      vcl::ShellExecuteW(Handle(), nullptr, path.c_str(), nullptr, nullptr, vcl::SW_SHOWNORMAL);
+  // As for the web buttons: say so, and give the file's place.
+  if (opened <= 32) ShowFailure(u"无法打开网页。请在浏览器中打开以下文件：\n\n" + path);
 }
 
 void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   const String Query = ComboBox1->Text();
-  // A whole book takes a moment: the hourglass shows, and keys pressed
-  // meanwhile (another Enter) do not run the query again.
-  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery);
+  // A whole book takes a moment: the hourglass shows. What the user does
+  // meanwhile is handled afterwards, but another Enter or click on 查询 does
+  // not run the query again.
+  const vcl::TBusyCursor busy(Query.Length() >= kLongQuery, Button_Search);
   Memo_Info->Lines->BeginUpdate();
   Memo_Info->Lines->Clear();
   const quorravel::CharLookup& lookup = Lookup();
@@ -95,6 +202,14 @@ const quorravel::CharLookup& TForm1::Lookup() {
     lookup_ = std::make_unique<quorravel::CharLookup>(*table_);
   }
   return *lookup_;
+}
+
+const quorravel::CharacterLookup& TForm1::Characters() {
+  if (!characters_) {
+    supplementary_ = std::make_unique<quorravel::CharLookup>(quorravel::BuiltinSupplementaryTable());
+    characters_ = std::make_unique<quorravel::CharacterLookup>(Lookup(), supplementary_.get());
+  }
+  return *characters_;
 }
 
 String LookupChar(const String& Query) {

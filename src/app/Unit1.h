@@ -13,15 +13,22 @@
 namespace quorravel {
 class CharTable;
 class CharLookup;
+class CharacterLookup;
+namespace app {
+class WordListTable;
+}
 }  // namespace quorravel
 
 using vcl::String;
 using vcl::TButton;
+using vcl::TCheckBox;
 using vcl::TComboBox;
 using vcl::TComponent;
+using vcl::TDropDownList;
 using vcl::TEdit;
 using vcl::TGroupBox;
 using vcl::TLabel;
+using vcl::TListView;
 using vcl::TMemo;
 using vcl::TObject;
 using vcl::TPageControl;
@@ -58,6 +65,23 @@ class TForm1 : public vcl::TForm {
   void ComboBox1KeyPress(TObject* Sender, WideChar& Key);
   void Button4Click(TObject* Sender);
   void ComboBox1DblClick(TObject* Sender);
+  // The 生字表 page: the word list of the query box's text.
+  TTabSheet* TabSheet3;
+  TCheckBox* CheckBox_Unique;
+  TLabel* Label_Sort;
+  TDropDownList* ComboBox_Sort;
+  TLabel* Label_Tone;
+  TDropDownList* ComboBox_Tone;
+  TListView* ListView_Words;
+  TLabel* Label_Summary;
+  TButton* Button_Copy;
+  TButton* Button_Save;
+  TButton* Button_Ruby;
+  void TabSheet3Show(TObject* Sender);
+  void WordListOptionChange(TObject* Sender);
+  void Button_CopyClick(TObject* Sender);
+  void Button_SaveClick(TObject* Sender);
+  void Button_RubyClick(TObject* Sender);
 
  public:
   // Builds the window from its description, then runs FormCreate. While it
@@ -70,6 +94,7 @@ class TForm1 : public vcl::TForm {
   void LoadDescription();
   void CreatePageControl();
   void CreateQueryTab();
+  void CreateWordListTab();
   void CreateAboutTab();
   void CreateSkin();
 
@@ -79,12 +104,23 @@ class TForm1 : public vcl::TForm {
   // The lookup over Memo_DB's lines, built at the first query.
   const quorravel::CharLookup& Lookup();
   friend String LookupChar(const String& Query);
+  // The whole-character lookup of the word lists: the same table, and the
+  // one of the characters above U+FFFF.
+  const quorravel::CharacterLookup& Characters();
+
+  // Makes the word list of the query box's text anew with the page's options.
+  void RefreshWordList();
+  // Says that something could not be done, in a message box.
+  void ShowFailure(const String& text);
 
   // Memo_DB's lines, copied once (Strings hands out copies) so the lookup's
   // views into them stay valid for the window's life.
   std::vector<String> tableLines_;
   std::unique_ptr<quorravel::CharTable> table_;
   std::unique_ptr<quorravel::CharLookup> lookup_;
+  std::unique_ptr<quorravel::CharLookup> supplementary_;
+  std::unique_ptr<quorravel::CharacterLookup> characters_;
+  std::unique_ptr<quorravel::app::WordListTable> wordList_;
 };
 
 extern TForm1* Form1;

@@ -8,6 +8,7 @@
 
 #include "CharTable.h"
 #include "Version.h"
+#include "WordListPage.h"
 
 using namespace vcl;
 
@@ -66,6 +67,7 @@ void TForm1::CreatePageControl() {
   PageControl1 = new TPageControl(this, {.Name = "PageControl1", .Left = 0, .Top = 0, .Width = 409, .Height = 452,
                                          .Align = alTop, .TabOrder = 4});
   CreateQueryTab();
+  CreateWordListTab();
   CreateAboutTab();
   PageControl1->SetActivePage(TabSheet1);
 }
@@ -97,6 +99,46 @@ void TForm1::CreateQueryTab() {
   Button_Search = new TButton(GroupBox2, {.Name = "Button_Search", .Left = 316, .Top = 16, .Width = 75,
                                           .Height = 25, .TabOrder = 1, .Caption = u"查询"});
   Button_Search->OnClick = Handler(this, &TForm1::Button_SearchClick);
+}
+
+void TForm1::CreateWordListTab() {
+  TabSheet3 = new TTabSheet(PageControl1, {.Name = "TabSheet3", .Caption = u"生字表"});
+  TabSheet3->OnShow = Handler(this, &TForm1::TabSheet3Show);
+  CheckBox_Unique = new TCheckBox(TabSheet3, {.Name = "CheckBox_Unique", .Left = 8, .Top = 10, .Width = 84,
+                                              .Height = 21, .TabOrder = 0, .Caption = u"每字一次"},
+                                  true);
+  CheckBox_Unique->OnClick = Handler(this, &TForm1::WordListOptionChange);
+  Label_Sort = new TLabel(TabSheet3, {.Name = "Label_Sort", .Left = 100, .Top = 12, .Width = 30, .Height = 19,
+                                      .Caption = u"排序"});
+  ComboBox_Sort = new TDropDownList(TabSheet3, {.Name = "ComboBox_Sort", .Left = 132, .Top = 8, .Width = 92,
+                                                .Height = 25, .TabOrder = 1},
+                                    {u"原文顺序", u"笔画", u"拼音", u"字码"}, 1);
+  ComboBox_Sort->OnChange = Handler(this, &TForm1::WordListOptionChange);
+  Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 234, .Top = 12, .Width = 58, .Height = 19,
+                                      .Caption = u"拼音写法"});
+  ComboBox_Tone = new TDropDownList(TabSheet3, {.Name = "ComboBox_Tone", .Left = 294, .Top = 8, .Width = 99,
+                                                .Height = 25, .TabOrder = 2},
+                                    {u"标调", u"数字", u"无调", u"注音"}, 0);
+  ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
+  ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
+                                             .Height = 298, .TabOrder = 3, .Font = kResultFont},
+                                 {{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}});
+  ListView_Words->OnData = [this](int item, int column) {
+    using Table = quorravel::app::WordListTable;
+    if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount()) return String();
+    return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<Table::Column>(column)));
+  };
+  Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
+                                         .Height = 19});
+  Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 96, .Height = 25,
+                                        .TabOrder = 4, .Caption = u"复制(&C)"});
+  Button_Copy->OnClick = Handler(this, &TForm1::Button_CopyClick);
+  Button_Save = new TButton(TabSheet3, {.Name = "Button_Save", .Left = 112, .Top = 378, .Width = 110, .Height = 25,
+                                        .TabOrder = 5, .Caption = u"另存为(&S)…"});
+  Button_Save->OnClick = Handler(this, &TForm1::Button_SaveClick);
+  Button_Ruby = new TButton(TabSheet3, {.Name = "Button_Ruby", .Left = 230, .Top = 378, .Width = 110, .Height = 25,
+                                        .TabOrder = 6, .Caption = u"注音网页(&P)"});
+  Button_Ruby->OnClick = Handler(this, &TForm1::Button_RubyClick);
 }
 
 void TForm1::CreateAboutTab() {

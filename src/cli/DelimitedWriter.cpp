@@ -97,7 +97,7 @@ class DelimitedWriter : public ItemWriter {
         case Column::CodePoint: text = CodePointLabel(item.character.codePoint); break;
         case Column::Strokes: if (entry) text = std::to_string(entry->strokes); break;
         case Column::Readings: {
-          const auto& shown = readings_.of(ReadingsOf(item));
+          const auto& shown = readings_.of(item);
           for (std::size_t r = 0; r < shown.size(); ++r) (text += r ? "," : "") += *shown[r];
           break;
         }

@@ -35,7 +35,7 @@ const std::string& HelpText() {
       "                                    with the reading the text uses most\n"
       "  --count                           add how often each character occurs (implies --unique)\n"
       "  --sort=text|strokes|pinyin|codepoint|radical  order of the items (default text):\n"
-      "      strokes    by stroke count, then by the reading, then by code point\n"
+      "      strokes    by stroke count, then by the usual reading, then by code point\n"
       "      pinyin     by the reading as dictionaries order it (letters, then\n"
       "                 tones 1 to 4 and the neutral tone), then by stroke count\n"
       "      codepoint  by Unicode code point\n"

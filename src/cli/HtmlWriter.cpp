@@ -74,10 +74,10 @@ class HtmlWriter : public ItemWriter {
       out_.append(piece);
       return;
     }
-    // piece is <ruby class="several" title="...">X<rp>(</rp><rt>: the class waits for the reading's source.
-    // A character whose readings read alike in this tone style is not several.
+    // piece is <ruby>X<rp>(</rp><rt>, or <ruby class="several" title="..."> for several readings
+    // (as shown: without tones there may be one): the class "usual" waits for the reading's source.
     constexpr std::string_view kSeveral = "<ruby class=\"several\"";
-    if (ReadingOnlyUsual(item) && piece.starts_with(kSeveral)) {
+    if (piece.starts_with(kSeveral) && ReadingOnlyUsual(item)) {
       out_.append("<ruby class=\"several usual\"");
       out_.append(std::string_view(piece).substr(kSeveral.size()));
     } else {
@@ -102,7 +102,7 @@ class HtmlWriter : public ItemWriter {
     std::string character;
     AppendUtf8(item.character.units, character);  // a lone surrogate as U+FFFD
     shown_.clear();
-    for (const std::string* reading : readings_.of(ReadingsOf(item)))
+    for (const std::string* reading : readings_.of(item))
       if (!reading->empty()) shown_.push_back(reading);
     if (shown_.empty()) {  // not found, or found without a reading
       AppendEscaped(character, piece);

@@ -24,13 +24,15 @@ struct SortKey {
   int radicalGroup = 2;                // 0 with a radical, 1 found without one, 2 not found
 };
 
+// By pinyin, the reading at this place; otherwise the character's usual
+// reading, the same for all its occurrences.
 SortKey KeyOf(const Item& item, SortOrder order) {
   SortKey key{2, 0, {}, item.character.codePoint};
   if (const auto& entry = item.result->entry) {
     key.strokes = entry->strokes;
     const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
     key.group = hasReading ? 0 : 1;
-    if (hasReading) key.pinyin = PinyinSortKey(ReadingOf(item));
+    if (hasReading) key.pinyin = PinyinSortKey(order == SortOrder::Pinyin ? ReadingOf(item) : ReadingsOf(item).front());
     key.radicalGroup = 1;
     if (order == SortOrder::Radical)
       if (const auto radical = BuiltinRadicals().find(item.character.codePoint)) {

@@ -1,9 +1,9 @@
 // --sort: the orders a word list can take.
-//   strokes    stroke count, then the first reading (dictionary order), then code point
+//   strokes    stroke count, then the usual reading (dictionary order), then code point
 //   pinyin     the reading at each place in dictionary order, then stroke count, then code point
 //   codepoint  code point
 //   radical    the radical, in the order of the radical table, then the strokes
-//              besides it, then the first reading, then code point; found
+//              besides it, then the usual reading, then code point; found
 //              characters without a radical, then those not found, come after,
 //              by code point
 // With strokes and pinyin, items the table does not know come after the

@@ -83,9 +83,9 @@ bool ReadingOnlyUsual(const Item& item) {
                      item.readingSource == words::ReadingSource::None);
 }
 
-const std::vector<const std::string*>& ReadingText::of(const std::vector<std::u16string_view>& readings) {
+const std::vector<const std::string*>& ReadingText::of(const Item& item) {
   distinct_.clear();
-  for (const auto reading : readings) {
+  for (const auto reading : ReadingsOf(item)) {
     const std::string* text = &(*this)(reading);
     if (std::none_of(distinct_.begin(), distinct_.end(), [&](const std::string* seen) { return *seen == *text; }))
       distinct_.push_back(text);

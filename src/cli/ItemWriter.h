@@ -59,10 +59,10 @@ class ReadingText {
  public:
   ReadingText(ToneStyle style, bool ascii) : style_(style), ascii_(ascii) {}
   const std::string& operator()(std::u16string_view reading);
-  // Readings (as ReadingsOf gives them), each text once, in order of first
-  // appearance: without tones, zhòng and zhōng are both zhong. Valid until the
-  // next call.
-  const std::vector<const std::string*>& of(const std::vector<std::u16string_view>& readings);
+  // All readings of an entry, each text once, in order of first appearance:
+  // without tones, zhòng and zhōng are both zhong. Valid until the next call.
+  // The usual reading comes first (ReadingsOf).
+  const std::vector<const std::string*>& of(const Item& item);
 
  private:
   ToneStyle style_;

@@ -83,7 +83,7 @@ class JsonWriter : public ItemWriter {
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
     object += ",\"readings\":[";
-    for (const std::string* reading : readings_.of(ReadingsOf(item))) {
+    for (const std::string* reading : readings_.of(item)) {
       if (object.back() != '[') object += ',';
       AppendJsonString(*reading, object);
     }

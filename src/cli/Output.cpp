@@ -14,6 +14,11 @@ void Output::appendUtf16(std::u16string_view text) {
 
 void Output::flush() {
   if (buffer_.empty()) return;
+  if (target_) {
+    *target_ += buffer_;
+    buffer_.clear();
+    return;
+  }
   std::string error;
   if (!WriteStandardOutput(buffer_, error)) {
     ReportError("cannot write output: " + error);

@@ -21,7 +21,8 @@ WordList::Known& WordList::known(const TextCharacter& c) {
 
 Item WordList::itemOf(const TextCharacter& c) {
   const Known& k = known(c);
-  return {c, &k.result, 1, k.id};
+  // The character's own copy: the text it was met in may be gone when the item is used.
+  return {{c.codePoint, k.units}, &k.result, 1, k.id};
 }
 
 void WordList::add(std::u16string_view chunk) {
@@ -48,13 +49,9 @@ void WordList::countPiece() {
       continue;
     }
     if (placed.reading.empty()) continue;
-    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.first == placed.reading; });
-    if (it == k.readings.end()) {
-      k.readings.emplace_back(placed.reading, 1);
-      if (k.readings.size() == 1) k.source = placed.source;
-    } else {
-      ++it->second;
-    }
+    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
+    if (it == k.readings.end()) k.readings.push_back({placed.reading, 1, placed.source});
+    else ++it->count;
   }
 }
 
@@ -86,14 +83,14 @@ void WordList::write(ItemWriter& writer, Report& report) {
     countPiece();
     std::vector<Item> items;
     items.reserve(known_.size());  // in order of first occurrence
-    for (Known& k : known_) {
+    for (const Known& k : known_) {
       Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
       // The reading used most; on a tie, the one met first.
       const auto most = std::max_element(k.readings.begin(), k.readings.end(),
-                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+                                         [](const auto& a, const auto& b) { return a.count < b.count; });
       if (most != k.readings.end()) {
-        item.reading = most->first;
-        item.readingSource = k.readings.size() == 1 ? k.source : words::ReadingSource::Word;
+        item.reading = most->reading;
+        item.readingSource = k.readings.size() == 1 ? most->source : words::ReadingSource::Word;
       }
       items.push_back(item);
     }
@@ -104,6 +101,7 @@ void WordList::write(ItemWriter& writer, Report& report) {
     countPiece();
     writeSorted(writer, report);
   } else {
+    readings_.reset();  // written again (the window writes one list in several formats): read afresh
     writeText(text_, writer, report);
     finishText(writer, report);
   }

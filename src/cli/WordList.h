@@ -40,16 +40,23 @@ class WordList {
   // readings waited for the text that follows.
   void writeText(std::u16string_view chunk, ItemWriter& writer, Report& report);
   void finishText(ItemWriter& writer, Report& report);
+  // The distinct characters met so far (each collected one with --unique,
+  // else those written).
+  std::size_t distinctCharacters() const noexcept { return known_.size(); }
 
  private:
+  struct PlacedCount {
+    std::u16string_view reading;
+    std::uint64_t count;
+    words::ReadingSource source;  // where its first occurrence's reading came from
+  };
   struct Known {
     std::u16string units;
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
     // With --unique: each reading the text gives it, and how often.
-    std::vector<std::pair<std::u16string_view, std::uint64_t>> readings;
-    words::ReadingSource source = words::ReadingSource::None;
+    std::vector<PlacedCount> readings;
     // Sorted without --unique: each distinct reading in context (and its
     // source), in order of first appearance, and the one of each occurrence,
     // in text order; `placingOf` stays empty while every occurrence has the first.

@@ -1,6 +1,8 @@
 // The parts of the page control and the status bar that no toolkit decides.
 #include "ComCtrls.h"
 
+#include "Forms.h"
+
 #include <algorithm>
 
 namespace vcl {
@@ -19,6 +21,41 @@ void TPageControl::Realign() {
   for (TTabSheet* page : pages_) page->SetBounds(area.Left, area.Top, area.Width(), area.Height());
 }
 
+namespace {
+
+bool Inside(const TControl* control, const TControl* container) {
+  for (; control; control = control->Parent()) {
+    if (control == container) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void TPageControl::SelectNextPage(bool forward, bool wrap) {
+  const int count = PageCount();
+  if (count == 0) return;
+  int next = ActivePageIndex() + (forward ? 1 : -1);
+  if (wrap) {
+    next = (next % count + count) % count;
+  } else if (next < 0 || next >= count) {
+    return;
+  }
+  TTabSheet* old = ActivePage();
+  TForm* form = Form();
+  const bool focusOnOld = form && old && Inside(form->ActiveControl(), old);
+  TTabSheet* page = pages_[static_cast<std::size_t>(next)];
+  SetActivePage(page);
+  if (!focusOnOld) return;
+  for (TWinControl* control : form->TabWalk()) {
+    if (Inside(control, page) && TForm::CanTabTo(control)) {
+      control->SetFocus();
+      return;
+    }
+  }
+  SetFocus();
+}
+
 TTabSheet::~TTabSheet() {
   auto& pages = pageControl_->pages_;
   pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
@@ -34,6 +71,13 @@ String TTabSheet::Caption() const { return pageControl_->TabText(PageIndex()); }
 void TTabSheet::SetCaption(const String& caption) { pageControl_->SetTabText(PageIndex(), caption); }
 
 String TStatusPanel::Text() const { return bar_->PanelText(index_); }
+
+TListView::~TListView() = default;
+
+void TListView::SetItemCount(int Count) {
+  itemCount_ = Count < 0 ? 0 : Count;
+  NativeItemCountChanged();
+}
 
 void TStatusPanel::SetText(const String& text) { bar_->SetPanelText(index_, text); }
 

@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TPageControl : public TWinControl {
   TRect PageRect() const;
   // Places the pages in the page area.
   void Realign() override;
+  // Shows the next (or previous) page; past either end it wraps round when
+  // `wrap`, else nothing changes. A focus inside the page that goes moves
+  // to the first control of the new page, or to the strip.
+  void SelectNextPage(bool forward, bool wrap);
 
  private:
   friend class TTabSheet;
@@ -51,6 +56,9 @@ class TTabSheet : public TWinControl {
   int PageIndex() const;
   String Caption() const;
   void SetCaption(const String& caption);
+
+  // Runs when the page comes to the front.
+  TNotifyEvent OnShow;
 
  private:
   TPageControl* pageControl_;
@@ -91,4 +99,39 @@ class TStatusBar : public TWinControl {
   std::vector<std::unique_ptr<TStatusPanel>> panels_;
 };
 
+struct TListColumn {
+  String Caption;
+  int Width = 50;
+};
+
+// A list of rows in columns under a header (the report style), kept as
+// owner data: it holds no rows, only their number, and asks OnData for the
+// text of the cells it shows, so a list of a million rows costs no more
+// than the rows on screen. One row at a time is selected.
+class TListView : public TWinControl {
+ public:
+  using TDataEvent = std::function<String(int Item, int Column)>;
+
+  TListView(TWinControl* Parent, const TControlProps& props, const std::vector<TListColumn>& columns);
+  ~TListView() override;
+
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  const TListColumn& Column(int Index) const { return columns_.at(static_cast<std::size_t>(Index)); }
+  int ItemCount() const { return itemCount_; }
+  // Sets the number of rows; every row shown is asked for again, and the
+  // list goes back to its top.
+  void SetItemCount(int Count);
+  // The text of a cell, as the list shows it.
+  String CellText(int Item, int Column) const { return OnData ? OnData(Item, Column) : String(); }
+
+  TDataEvent OnData;
+
+ private:
+  void NativeItemCountChanged();  // backend
+
+  std::vector<TListColumn> columns_;
+  int itemCount_ = 0;
+};
+
 }  // namespace vcl
+

@@ -1,6 +1,7 @@
 // The form's keyboard and focus rules, the same on every backend.
 #include "Forms.h"
 
+#include "ComCtrls.h"
 #include "StdCtrls.h"
 
 #include <algorithm>
@@ -48,6 +49,38 @@ bool TForm::CanTabTo(const TWinControl* control) {
   return control->TabStop() && control->Showing() && control->Enabled();
 }
 
+namespace {
+
+char16_t FoldCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c; }
+
+// The character a caption marks with '&' ("&&" is a plain '&'), or 0.
+char16_t MarkedCharacter(std::u16string_view caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1];
+    ++i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TButton* TForm::AcceleratorButton(char16_t key) const {
+  if (key == 0) return nullptr;
+  for (TWinControl* control : TabWalk()) {
+    auto* button = dynamic_cast<TButton*>(control);
+    if (!button || !button->Showing() || !button->Enabled()) continue;
+    if (FoldCase(MarkedCharacter(button->Caption().View())) == FoldCase(key)) return button;
+  }
+  return nullptr;
+}
+
+bool TForm::AcceleratorKey(char16_t key) {
+  TButton* button = AcceleratorButton(key);
+  if (button) button->Click();
+  return button != nullptr;
+}
+
 TButton* TForm::VisibleDefaultButton() const {
   for (TWinControl* control : TabWalk()) {
     auto* button = dynamic_cast<TButton*>(control);
@@ -84,6 +117,20 @@ bool TForm::EnterKey(TWinControl* focused) {
     return true;
   }
   return false;  // no button took it: the focused control gets it as a character
+}
+
+bool TForm::CtrlTabKey(bool forward) {
+  TPageControl* pages = nullptr;
+  for (TControl* control = ActiveControl(); control && !pages; control = control->Parent()) {
+    pages = dynamic_cast<TPageControl*>(control);
+  }
+  for (TWinControl* control : TabWalk()) {
+    if (pages) break;
+    pages = dynamic_cast<TPageControl*>(control);
+  }
+  if (!pages) return false;
+  pages->SelectNextPage(forward, true);
+  return true;
 }
 
 void TForm::FirstShow() {

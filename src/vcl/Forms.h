@@ -67,6 +67,15 @@ class TForm : public TWinControl {
   // whether a button took it. When none does, the control gets it as a
   // character.
   bool EnterKey(TWinControl* focused);
+  // Ctrl+Tab (forward) or Ctrl+Shift+Tab went down: the page control that
+  // holds the focus, else the window's first one, shows its next (previous)
+  // page, wrapping round. Returns whether the window has a page control.
+  bool CtrlTabKey(bool forward);
+  // Alt with a character went down: the shown, enabled button whose caption
+  // marks that character with '&' (复制(&C)) is clicked; returns whether one was.
+  bool AcceleratorKey(char16_t key);
+  // That button, or null.
+  TButton* AcceleratorButton(char16_t key) const;
   // The window shows for the first time: the first control of the walk that
   // can take the focus gets it, unless one has it already.
   void FirstShow();

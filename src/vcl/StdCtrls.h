@@ -6,6 +6,7 @@
 #include "Controls.h"
 
 #include <memory>
+#include <vector>
 
 namespace vcl {
 
@@ -46,6 +47,7 @@ class TLabel : public TControl {
   TLabel(TWinControl* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
 
   String Caption() const;
+  void SetCaption(const String& caption);
   bool WordWrap() const { return wordWrap_; }
 
  private:
@@ -116,6 +118,48 @@ class TComboBox : public TWinControl {
 
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnDblClick;
+};
+
+}  // namespace vcl
+
+namespace vcl {
+
+// A check box with its caption on the right. A click or Space turns it and
+// runs OnClick; so does SetChecked when the state changes.
+class TCheckBox : public TWinControl {
+ public:
+  TCheckBox(TWinControl* Parent, const TControlProps& props, bool checked);
+
+  String Caption() const;
+  bool Checked() const;
+  void SetChecked(bool value);
+
+  TNotifyEvent OnClick;
+
+ protected:
+  void Click() {
+    if (OnClick) OnClick(this);
+  }
+};
+
+// A combo box used as a drop-down list: a fixed list of texts, one of them
+// chosen. Choosing another with the mouse or the keys runs OnChange; setting
+// ItemIndex from code does not.
+class TDropDownList : public TWinControl {
+ public:
+  TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items, int itemIndex);
+
+  int ItemCount() const;
+  String Items(int Index) const;
+  int ItemIndex() const;
+  void SetItemIndex(int Index);
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void Change() {
+    if (OnChange) OnChange(this);
+  }
 };
 
 }  // namespace vcl

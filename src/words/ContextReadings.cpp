@@ -1,6 +1,7 @@
 #include "ContextReadings.h"
 
 #include "ReadingRules.h"
+#include "Han.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -11,10 +12,6 @@ namespace {
 // Rules look back over at most this many code units before a run.
 constexpr std::size_t kContext = 16;
 
-bool IsHan(char32_t c) {
-  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0x20000 && c <= 0x3FFFF) || c == 0x3007;
-}
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == 0xA0; }
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -53,6 +50,12 @@ void ReadingStream::append(std::u16string_view text) {
 
 void ReadingStream::finish() {
   if (buffer_.size() > settled_) settle(buffer_.size());
+}
+
+void ReadingStream::reset() {
+  buffer_.clear();
+  readings_.clear();
+  settled_ = taken_ = 0;
 }
 
 ReadingStream::Piece ReadingStream::take() {

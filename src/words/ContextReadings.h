@@ -43,6 +43,8 @@ class ReadingStream {
   void append(std::u16string_view text);
   // The text has ended: everything appended becomes final.
   void finish();
+  // Forgets everything, to read another text.
+  void reset();
 
   // The final text since the last take, and one reading per code unit of it
   // (the second unit of a surrogate pair gets None). Valid until the next call.

@@ -1,5 +1,7 @@
 #include "ReadingRules.h"
 
+#include "Han.h"
+
 #include <string_view>
 
 namespace quorravel::words {
@@ -8,10 +10,6 @@ namespace {
 bool In(char32_t c, std::u32string_view set) { return c && set.find(c) != std::u32string_view::npos; }
 bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
 bool IsNumeral(char32_t c) { return IsDigit(c) || In(c, U"〇零一二三四五六七八九十百千万两几"); }
-bool IsHan(char32_t c) {
-  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0x20000 && c <= 0x3FFFF) || c == 0x3007;
-}
 bool Doubled(std::u16string_view word) {
   return (word.size() == 2 && word[0] == word[1]) || (word.size() == 4 && word[0] == word[1] && word[2] == word[3]);
 }

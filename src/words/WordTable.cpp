@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
-// A node is three 32-bit words:
+// A node is three 32-bit words (all 0 in an empty slot: no key is empty):
 //   0  key offset (24 bits) | key length in code units (8 bits)
 //   1  reading offset into `readings` (24 bits) | word class (8 bits)
 //   2  weight (16 bits, two's complement) | flags (8 bits) | hash tag (8 bits)
@@ -27,6 +27,15 @@ std::string_view Field(std::string_view& line) {
 
 std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 56); }
 
+// The hash, mixed once more (FNV-1a leaves the high bits of short keys
+// clustered), scaled to the slot count: no power of two needed.
+std::size_t FirstSlot(std::uint64_t hash, std::uint32_t slots) {
+  hash ^= hash >> 31;
+  hash *= 0xbf58476d1ce4e5b9ull;
+  hash ^= hash >> 29;
+  return static_cast<std::size_t>(((hash & 0xFFFFFFFFu) * slots) >> 32);
+}
+
 // Keys are short: a plain loop beats a call to memcmp.
 bool SameUnits(std::u16string_view text, const char16_t* key) {
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -38,7 +47,7 @@ bool SameUnits(std::u16string_view text, const char16_t* key) {
 
 struct WordTable::Storage {
   std::u16string keys;
-  std::vector<std::uint32_t> nodes, slots, bmp, singles, pairs, syllableStarts;
+  std::vector<std::uint32_t> nodes, slots, table, bmp, singles, pairs, syllableStarts;
   std::vector<std::uint16_t> readings;
   std::u16string syllableUnits;
 };
@@ -88,17 +97,16 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   a_.maxWordUnits = 1;
 
   // Nodes: every word and every start of a word, once.
-  // At most half full: a failed probe ends soon.
+  // Three fifths full: a failed probe ends within a cache line or two.
   std::unordered_set<std::u16string_view> keysAndStarts;
   for (const Row& row : rows)
     for (std::size_t length = 1; length <= row.keyLength; ++length)
       keysAndStarts.insert(std::u16string_view(s.keys.data() + row.keyAt, length));
-  std::size_t capacity = 16;
-  while (capacity < keysAndStarts.size() * 2) capacity <<= 1;
+  const std::size_t capacity = keysAndStarts.size() * 5 / 3 + 1;
   s.slots.assign(capacity, 0);
   s.bmp.assign(0x10000, 0);
   s.pairs.assign(kPairBits / 32, 0);
-  a_.slotMask = static_cast<std::uint32_t>(capacity - 1);
+  a_.slotCount = static_cast<std::uint32_t>(capacity);
   for (const Row& row : rows) {
     a_.maxWordUnits = std::max<std::uint32_t>(a_.maxWordUnits, static_cast<std::uint32_t>(row.keyLength));
     if (row.keyLength >= 2) {
@@ -109,15 +117,15 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
     for (std::size_t length = 1; length <= row.keyLength; ++length) {
       hash = ExtendHash(hash, s.keys[row.keyAt + length - 1]);
       const std::u16string_view key(s.keys.data() + row.keyAt, length);
-      std::size_t at = hash & a_.slotMask;
-      for (; s.slots[at]; at = (at + 1) & a_.slotMask) {
+      std::size_t at = FirstSlot(hash, a_.slotCount);
+      for (; s.slots[at]; at = at + 1 == capacity ? 0 : at + 1) {
         const std::uint32_t* n = &s.nodes[(s.slots[at] - 1) * 3];
         if (std::u16string_view(s.keys.data() + (n[0] >> 8), n[0] & 0xFF) == key) break;
       }
       if (!s.slots[at]) {
         s.nodes.insert(s.nodes.end(), {static_cast<std::uint32_t>(row.keyAt << 8 | length), 0, TagOf(hash) << 24});
         s.slots[at] = static_cast<std::uint32_t>(s.nodes.size() / 3);
-        if (length == 1) s.bmp[key[0]] = s.slots[at];
+        if (length == 1) s.bmp[key[0]] = static_cast<std::uint32_t>(at + 1);
       }
       std::uint32_t* n = &s.nodes[(s.slots[at] - 1) * 3];
       if (length < row.keyLength) {
@@ -138,7 +146,7 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   s.singles.assign(0x10000, 0);
   for (std::size_t unit = 0; unit < 0x10000; ++unit)
     if (s.bmp[unit]) {
-      const std::uint32_t* n = &s.nodes[(s.bmp[unit] - 1) * 3];
+      const std::uint32_t* n = &s.nodes[(s.slots[s.bmp[unit] - 1] - 1) * 3];
       s.singles[unit] = (n[2] & 0x00FFFFFFu) | (n[1] & 0xFF) << 24;
     }
   s.syllableStarts.push_back(0);
@@ -152,9 +160,11 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   s.readings.push_back(0);
   s.syllableUnits.push_back(0);
   a_.keys = s.keys.data();
-  a_.nodes = s.nodes.data();
-  a_.nodeCount = static_cast<std::uint32_t>(s.nodes.size() / 3);
-  a_.slots = s.slots.data();
+  // Each node into its slot.
+  s.table.assign(s.slots.size() * 3, 0);
+  for (std::size_t at = 0; at < s.slots.size(); ++at)
+    if (s.slots[at]) std::copy_n(&s.nodes[(s.slots[at] - 1) * 3], 3, &s.table[at * 3]);
+  a_.slots = s.table.data();
   a_.bmp = s.bmp.data();
   a_.pairs = s.pairs.data();
   a_.singles = s.singles.data();
@@ -177,19 +187,18 @@ WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) c
     index = a_.bmp[text[0]];
   } else {
     const std::uint32_t tag = TagOf(hash);
-    for (std::size_t at = hash & a_.slotMask;; at = (at + 1) & a_.slotMask) {
-      const std::uint32_t slot = a_.slots[at];
-      if (!slot) return {};
-      const std::uint32_t* n = a_.nodes + (slot - 1) * 3;
+    for (std::size_t at = FirstSlot(hash, a_.slotCount);; at = at + 1 == a_.slotCount ? 0 : at + 1) {
+      const std::uint32_t* n = a_.slots + at * 3;
+      if ((n[0] & 0xFF) == 0) return {};
       if (n[2] >> 24 == tag && (n[0] & 0xFF) == text.size() &&
           SameUnits(text, a_.keys + (n[0] >> 8))) {
-        index = slot;
+        index = static_cast<std::uint32_t>(at + 1);
         break;
       }
     }
   }
   if (!index) return {};
-  const std::uint32_t* n = a_.nodes + (index - 1) * 3;
+  const std::uint32_t* n = a_.slots + (index - 1) * 3;
   const std::uint32_t flags = n[2] >> 16 & 0xFF;
   Found found{(flags & kIsWord) != 0, (flags & kIsPrefix) != 0, {}};
   if (found.isWord)

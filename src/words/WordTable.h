@@ -2,7 +2,8 @@
 // word with its weight (from its frequency), its word class and, where the
 // program needs it, its reading. It is an open-addressing hash of the words
 // and of every start of a word, so the segmentation asks "is there a word
-// here, and can a longer one follow?" in one probe per character.
+// here, and can a longer one follow?" in one probe per character. The nodes
+// stand in the slots themselves: a probe reads one place, not two.
 //
 // The build compiles data/words.txt into these arrays once (embed_words), so
 // the programs carry them ready to use and nothing is parsed at start. The
@@ -27,11 +28,9 @@ struct WordInfo {
 // The arrays, as embed_words writes them.
 struct WordTableArrays {
   const char16_t* keys;                 // every word's code units back to back
-  const std::uint32_t* nodes;           // 3 words a node, see WordTable.cpp
-  std::uint32_t nodeCount;
-  const std::uint32_t* slots;           // node index + 1, or 0 for an empty slot
-  std::uint32_t slotMask;               // slot count - 1 (a power of two)
-  const std::uint32_t* bmp;             // node index + 1 of each one-unit key, 0x10000 entries
+  const std::uint32_t* slots;           // 3 words a slot: a key's node (see WordTable.cpp), or 0s
+  std::uint32_t slotCount;
+  const std::uint32_t* bmp;             // slot + 1 of each one-unit key, 0x10000 entries
   const std::uint32_t* singles;         // of each one-unit key, its node's word 2 (weight, flags), class in the tag's place
   const std::uint32_t* pairs;           // kPairBits bits: set for the first two units of every longer key
   const std::uint16_t* readings;        // syllable numbers

@@ -14,8 +14,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QCloseEvent>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -74,6 +78,8 @@ class QueryTest : public QObject {
   void inputMethodCommitMakesSearchDefault();
   void doubleClickEmptiesTheBox();
   void longPasteReachesTheResultWhole();
+  void inputDuringALongQueryIsKept();
+  void closeDuringALongQueryClosesAfterIt();
   void copyAllRoundTripOnALargeResult();
   void repeatedQueriesGiveTheirMemoryBack();
   void contextMenusSpeakChinese_data();
@@ -154,7 +160,8 @@ void QueryTest::enterSequences_data() {
   QTest::newRow("after Ctrl+V") << "中" << "国" << false << 0 << "ComboBox1" << paste << zhongguo;
   QTest::newRow("in Memo_Info: a line break") << "中国" << "" << true << 0 << "Memo_Info" << enter << "\n";
   QTest::newRow("on the strip, query tab shown") << "中国" << "" << true << 0 << "PageControl1" << enter << zhongguo;
-  QTest::newRow("on the strip, About tab shown") << "中国" << "" << true << 1 << "PageControl1" << enter << "";
+  QTest::newRow("on the strip, 生字表 tab shown") << "中国" << "" << true << 1 << "PageControl1" << enter << "";
+  QTest::newRow("on the strip, About tab shown") << "中国" << "" << true << 2 << "PageControl1" << enter << "";
   QTest::newRow("on Button4: clicks Button4 only") << "中国" << "" << true << 0 << "Button4" << enter << "";
 }
 
@@ -244,6 +251,65 @@ void QueryTest::longPasteReachesTheResultWhole() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QCOMPARE(form.Memo_Info->Lines->Count(), 100000);
   QVERIFY(Edit(form.Memo_Info)->toPlainText() == expected);
+}
+
+namespace {
+
+// A text the hourglass shows for: 1,000,000 code units of the table's keys.
+QString LongQuery() {
+  const quorravel::CharTable& table = quorravel::BuiltinCharTable();
+  QString text;
+  text.reserve(1000000);
+  for (int i = 0; text.size() < 1000000; ++i) {
+    const std::u16string_view line = table.line(static_cast<std::size_t>(i * 13) % 20000);
+    if (line[2] == u'"') text += QChar(line[1]);
+  }
+  return text;
+}
+
+}  // namespace
+
+void QueryTest::inputDuringALongQueryIsKept() {
+  const QString text = LongQuery() + u'x';
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(S(LongQuery()));
+  Editor(form.ComboBox1)->setFocus();
+  QWidget* editor = QApplication::focusWidget();
+  QTest::keyClick(editor, Qt::Key_End);
+  QTest::keyClick(editor, Qt::Key_X);  // a key press in the box: Enter now queries
+  // Typed while the query runs: they wait in the queue until it ends.
+  auto type = [editor](Qt::Key key, const QString& chars) {
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, chars));
+    QCoreApplication::postEvent(editor, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, chars));
+  };
+  type(Qt::Key_A, QStringLiteral("a"));
+  type(Qt::Key_Return, QStringLiteral("\r"));  // would run the query again: dropped
+  type(Qt::Key_B, QStringLiteral("b"));
+  type(Qt::Key_C, QStringLiteral("c"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size());
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(text.size() - 1)), QStringLiteral("\"x\""));
+  QCOMPARE(Q(form.ComboBox1->Text()), text + QStringLiteral("abc"));
+  // The next Enter, after the query, runs it on the typed text.
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCOMPARE(form.Memo_Info->Lines->Count(), text.size() + 3);
+  QCOMPARE(Q(form.Memo_Info->Lines->Strings(text.size() + 2)), QStringLiteral("\"c\""));
+}
+
+void QueryTest::closeDuringALongQueryClosesAfterIt() {
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(S(LongQuery()));
+  QTimer::singleShot(0, Widget(&form), [&] {
+    // The close box pressed while the query runs.
+    QCoreApplication::postEvent(Widget(&form)->windowHandle(), new QCloseEvent);
+    QTest::mouseClick(Widget(form.Button_Search), Qt::LeftButton);
+    QVERIFY(!Widget(&form)->isVisible());
+    QCOMPARE(form.Memo_Info->Lines->Count(), 1000000);
+  });
+  QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(3); });  // a loop that does not end fails here
+  QCOMPARE(QApplication::exec(), 0);
 }
 
 void QueryTest::webButtons_data() {
@@ -418,7 +484,8 @@ void QueryTest::contextMenusSpeakChinese() {
 }
 
 void QueryTest::webButtonFailureIsShown() {
-  // No browser: the window says so, with the program's title and the address to copy.
+  // No browser: the window says so in a message window in its own font, with
+  // the program's title and the address selected in a read-only field.
   QString address;
   vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
     address = Q(request.File);
@@ -426,22 +493,48 @@ void QueryTest::webButtonFailureIsShown() {
   });
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  QString title, text;
-  bool selectable = false;
-  QTimer::singleShot(0, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      title = box->windowTitle();
-      text = box->text();
-      selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
-      box->accept();
+  QString title, text, shown, selected, focused;
+  bool readOnly = false, sameFont = false, closedByEnter = false;
+  QTimer poll;
+  QElapsedTimer waited;
+  waited.start();
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* message = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == "AddressMessage" && top->isVisible()) message = top;
     }
+    if (!message) {
+      // A message that never shows fails below; one of another kind is closed.
+      if (waited.elapsed() > 5000 && QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+      return;
+    }
+    poll.stop();
+    title = message->windowTitle();
+    if (auto* label = message->findChild<QLabel*>(QStringLiteral("Text"))) text = label->text();
+    if (auto* field = message->findChild<QLineEdit*>(QStringLiteral("Address"))) {
+      shown = field->text();
+      selected = field->selectedText();
+      readOnly = field->isReadOnly();
+      sameFont = field->font().family() == Widget(&form)->font().family() &&
+                 field->font().pixelSize() == Widget(&form)->font().pixelSize();
+    }
+    if (QApplication::focusWidget()) focused = QApplication::focusWidget()->objectName();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : message, Qt::Key_Return);  // Enter closes it
+    closedByEnter = !message->isVisible();
+    if (!closedByEnter) message->close();
   });
+  poll.start(10);
   form.Button4->Click();
   vcl::SetShellOpener({});
   QCOMPARE(address, Q(SiteAddress) + QStringLiteral("/data/?qq=Brelvantis1.0.20131129"));
   QCOMPARE(title, QStringLiteral("Quorravel"));
-  QVERIFY2(text.endsWith(u'\n' + address), qPrintable(text));
-  QVERIFY(selectable);
+  QCOMPARE(text, QStringLiteral("无法打开网页。请将以下地址复制到浏览器中打开："));
+  QCOMPARE(shown, address);
+  QCOMPARE(selected, address);
+  QCOMPARE(focused, QStringLiteral("Address"));
+  QVERIFY(readOnly);
+  QVERIFY(sameFont);
+  QVERIFY(closedByEnter);
   QVERIFY(Widget(&form)->isVisible());
 }
 

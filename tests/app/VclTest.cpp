@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QAbstractButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -63,8 +65,8 @@ class VclTest : public QObject {
   void comboBoxNoLimitNoInsert();
   void comboBoxDblClickAndClear();
   void comboBoxArrowDropsDownTheEmptyList();
-  void busyCursorDropsKeysMadeMeanwhile_data();
-  void busyCursorDropsKeysMadeMeanwhile();
+  void busyCursorKeepsInputMadeMeanwhile_data();
+  void busyCursorKeepsInputMadeMeanwhile();
   void skinMissing_data();
   void skinMissing();
   void skinApplied_data();
@@ -265,29 +267,69 @@ void VclTest::comboBoxArrowDropsDownTheEmptyList() {
   QVERIFY(!list->isVisible());
 }
 
-void VclTest::busyCursorDropsKeysMadeMeanwhile_data() {
+void VclTest::busyCursorKeepsInputMadeMeanwhile_data() {
   QTest::addColumn<int>("workMs");
-  QTest::addColumn<QString>("expected");  // in the box once the key has been handled
-  QTest::newRow("a moment: the key counts") << 0 << "x";
-  QTest::newRow("longer: the key is dropped") << 300 << "";
+  QTest::addColumn<QString>("during");   // what the user did while the work ran
+  QTest::addColumn<QString>("expected");  // in the box once it has been handled
+  QTest::addColumn<int>("againClicks");   // clicks the task's own button took
+  QTest::addColumn<int>("otherClicks");
+  QTest::newRow("a moment: keys and clicks count") << 0 << "x Enter again other" << "x" << 1 << 1;
+  QTest::newRow("longer: typed keys kept in order") << 300 << "x y z" << "xyz" << 0 << 0;
+  QTest::newRow("longer: a repeated Enter dropped") << 300 << "x Enter y" << "xy" << 0 << 0;
+  QTest::newRow("longer: a click on the task's button dropped, others kept") << 300 << "again x other" << "x" << 0 << 1;
 }
 
-void VclTest::busyCursorDropsKeysMadeMeanwhile() {
+void VclTest::busyCursorKeepsInputMadeMeanwhile() {
   QFETCH(int, workMs);
+  QFETCH(QString, during);
   QFETCH(QString, expected);
+  QFETCH(int, againClicks);
+  QFETCH(int, otherClicks);
   FixtureForm form;
   TEdit edit(&form, {.Name = "Edit", .Width = 100, .Height = 27});
+  TButton again(&form, {.Name = "Again", .Top = 30, .Width = 75, .Height = 25});
+  TButton other(&form, {.Name = "Other", .Top = 60, .Width = 75, .Height = 25});
+  int againCount = 0, otherCount = 0;
+  QObject::connect(Widget<QAbstractButton>(&again), &QAbstractButton::clicked, [&] { ++againCount; });
+  QObject::connect(Widget<QAbstractButton>(&other), &QAbstractButton::clicked, [&] { ++otherCount; });
+  QVERIFY(ShowActive(&form));
+  Widget(&edit)->setFocus();
+  // An Enter in the edit would click the default button, as a query's Enter does.
+  again.SetDefault(true);
+  auto post = [](QWidget* target, QEvent::Type type, Qt::Key key, const QString& text) {
+    QCoreApplication::postEvent(target, new QKeyEvent(type, key, Qt::NoModifier, text));
+  };
+  auto click = [](QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QCoreApplication::postEvent(target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                          Qt::NoModifier));
+    }
+  };
   {
-    const TBusyCursor busy(true);
+    const TBusyCursor busy(true, &again);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    // A key the user pressed while the work ran, waiting in the queue.
-    QCoreApplication::postEvent(Widget(&edit),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+    // What the user did while the work ran, waiting in the queue.
+    for (const QString& step : during.split(u' ')) {
+      if (step == "again") {
+        click(Widget(&again));
+      } else if (step == "other") {
+        click(Widget(&other));
+      } else if (step == "Enter") {
+        post(Widget(&edit), QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
+        post(Widget(&edit), QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
+      } else {
+        post(Widget(&edit), QEvent::KeyPress, Qt::Key(Qt::Key_A + (step[0].unicode() - u'a')), step);
+      }
+    }
     QThread::msleep(static_cast<unsigned long>(workMs));
   }
   QVERIFY(!QApplication::overrideCursor());
   QCoreApplication::processEvents();
   QCOMPARE(Q(edit.Text()), expected);
+  QCOMPARE(againCount, againClicks);
+  QCOMPARE(otherCount, otherClicks);
 }
 
 void VclTest::skinMissing_data() {

@@ -44,6 +44,8 @@ class WindowTest : public QObject {
   void initialFocus();
   void tabCycle_data();
   void tabCycle();
+  void pageKeys_data();
+  void pageKeys();
   void keysOnAFocusedButton_data();
   void keysOnAFocusedButton();
   void closingEndsTheMessageLoop_data();
@@ -83,7 +85,9 @@ void WindowTest::programTextsAndStatus() {
   TForm1 form;
   QCOMPARE(Q(SoftID), QStringLiteral("Brelvantis"));
   QCOMPARE(Q(SoftTitle), QStringLiteral("Quorravel"));
-  QCOMPARE(form.PageControl1->PageCount(), 2);
+  QCOMPARE(form.PageControl1->PageCount(), 3);
+  QCOMPARE(Q(form.TabSheet3->Caption()), QStringLiteral("生字表"));
+  QCOMPARE(form.TabSheet3->PageIndex(), 1);  // between the query page and 关于
   QCOMPARE(Q(form.TabSheet1->Caption()), QStringLiteral("Quorravel"));
   QCOMPARE(Q(form.TabSheet2->Caption()), QStringLiteral("关于"));
   QCOMPARE(form.PageControl1->ActivePage(), form.TabSheet1);
@@ -251,6 +255,9 @@ void WindowTest::tabCycle_data() {
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QStringList>("cycle");
   const QStringList query{"Button1", "Button2", "PageControl1", "Memo_Info", "ComboBox1", "Button_Search", "Button4"};
+  const QStringList words{"Button1",        "Button2",     "PageControl1", "CheckBox_Unique",
+                          "ComboBox_Sort",  "ComboBox_Tone", "ListView_Words", "Button_Copy",
+                          "Button_Save",    "Button_Ruby", "Button4"};
   const QStringList about{"Button1", "Button2", "PageControl1", "Button4"};
   auto backwards = [](QStringList names) {
     std::reverse(names.begin() + 1, names.end());
@@ -258,8 +265,10 @@ void WindowTest::tabCycle_data() {
   };
   QTest::newRow("query tab, Tab") << 0 << true << query;
   QTest::newRow("query tab, Shift+Tab") << 0 << false << backwards(query);
-  QTest::newRow("About tab, Tab") << 1 << true << about;
-  QTest::newRow("About tab, Shift+Tab") << 1 << false << backwards(about);
+  QTest::newRow("生字表 tab, Tab") << 1 << true << words;
+  QTest::newRow("生字表 tab, Shift+Tab") << 1 << false << backwards(words);
+  QTest::newRow("About tab, Tab") << 2 << true << about;
+  QTest::newRow("About tab, Shift+Tab") << 2 << false << backwards(about);
 }
 
 void WindowTest::tabCycle() {
@@ -277,6 +286,45 @@ void WindowTest::tabCycle() {
     walked << FocusedControl();
   }
   QCOMPARE(walked, cycle + QStringList{cycle.front()});
+}
+
+void WindowTest::pageKeys_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<QStringList>("keys");
+  QTest::addColumn<QList<int>>("pages");  // the page shown after each key
+  QTest::newRow("Ctrl+Tab from a button, round the pages")
+      << "Button1" << QStringList{"ctrl+tab", "ctrl+tab", "ctrl+tab"} << QList<int>{1, 2, 0};
+  QTest::newRow("Ctrl+Shift+Tab in the query box")
+      << "ComboBox1" << QStringList{"ctrl+shift+tab", "ctrl+shift+tab"} << QList<int>{2, 1};
+  QTest::newRow("Ctrl+Tab in the result box") << "Memo_Info" << QStringList{"ctrl+tab"} << QList<int>{1};
+  QTest::newRow("arrows on the focused strip, no wrapping")
+      << "PageControl1Tabs" << QStringList{"right", "right", "right", "left", "left", "left"}
+      << QList<int>{1, 2, 2, 1, 0, 0};
+  QTest::newRow("arrows on a button change no page") << "Button1" << QStringList{"right", "left"} << QList<int>{0, 0};
+}
+
+void WindowTest::pageKeys() {
+  QFETCH(QString, focus);
+  QFETCH(QStringList, keys);
+  QFETCH(QList<int>, pages);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  Control(form, focus)->setFocus();
+  QList<int> shown;
+  for (const QString& key : keys) {
+    QWidget* target = QApplication::focusWidget();
+    if (key == "ctrl+tab") QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+    if (key == "ctrl+shift+tab") QTest::keyClick(target, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    if (key == "right") QTest::keyClick(target, Qt::Key_Right);
+    if (key == "left") QTest::keyClick(target, Qt::Key_Left);
+    shown << form.PageControl1->ActivePageIndex();
+    // Only the shown page is visible, and the focus is on a control that shows.
+    for (int i = 0; i < form.PageControl1->PageCount(); ++i) {
+      QCOMPARE(Widget(form.PageControl1->Pages(i))->isVisible(), shown.back() == i);
+    }
+    QVERIFY(QApplication::focusWidget() && QApplication::focusWidget()->isVisible());
+  }
+  QCOMPARE(shown, pages);
 }
 
 void WindowTest::keysOnAFocusedButton_data() {

@@ -252,13 +252,17 @@ class Orders(unittest.TestCase):
 
     def test_sort_without_unique_repeats_each_counted_row(self):
         text = ''.join(chr(0x4E00 + (n * 7919) % 300) for n in range(3000)) + 'x，😀\ufeff𫖮' * 5
-        for sort in ('strokes', 'pinyin', 'codepoint'):
+        for sort in ('strokes', 'pinyin', 'codepoint', 'radical'):
             with self.subTest(sort):
                 counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--sort=' + sort, text),
                                                       newline=''), delimiter='\t'))[1:]
                 every = list(csv.reader(io.StringIO(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()),
                                                     newline=''), delimiter='\t'))[1:]
-                self.assertEqual(every, [row[:4] for row in counted for _ in range(int(row[4]))])
+                expanded = [row[:3] for row in counted for _ in range(int(row[4]))]
+                rows = [row[:3] for row in every]
+                if sort == 'pinyin':  # each occurrence under its own reading: the same rows, in another order
+                    rows, expanded = sorted(rows), sorted(expanded)
+                self.assertEqual(rows, expanded)
                 self.assertEqual(len(every), 3020)
 
     def test_sorted_occurrences_keep_their_own_readings_in_text_order(self):
@@ -521,8 +525,8 @@ class DistinctReadings(unittest.TestCase):
         self.assertEqual([i['readings'] for i in json.loads(ok('--format=json', '--tone=none', '中啊'))],
                          [['zhong'], ['a']])
         self.assertEqual(parse_tsv(ok('--format=tsv', '--tone=none', '中')), [('中', 4, ['zhong'], 'zhong')])
+        # Without tones 中 shows one reading: not marked, though only its usual reading decided.
         ruby = parse_html(ok('--format=html', '--tone=none', '中卡')).rubies
-        # 中 reads zhong either way, so it is not marked; 卡 still is, and only the usual reading decided it.
         self.assertEqual([(r['rt'], r['class'], r['title']) for r in ruby],
                          [('zhong', None, None), ('ka', 'several usual', 'ka, qia')])
 

@@ -99,6 +99,13 @@ class LookupOutput(unittest.TestCase):
         self.assertEqual(picks[0][3], "xíng")
         self.assertIsNone(picks[1][3])  # an empty reading is no reading
 
+    def test_a_quoted_quotation_mark_is_one_item(self):
+        sentence = accuracy.Sentence("q", '说"行"', {})
+        tsv = ('character\tstrokes\treadings\treading\n说\t9\tshuō,shuì\tshuō\n""""\t\t\t\n'
+               '行\t6\tháng,xíng\txíng\n""""\t\t\t\n')
+        picks, _ = accuracy.parse_lookup_tsv(tsv, [sentence])
+        self.assertEqual(picks, [["shuō", None, "xíng", None]])
+
     def test_items_that_match_no_character_are_an_error(self):
         tsv = "character\tstrokes\treadings\n中\t4\tzhòng\nX\t0\t\n"
         with self.assertRaises(RuntimeError):

@@ -4,12 +4,17 @@
 # it with status 0 and Esc does not, the default query's twelve lines as the
 # Linux program gives them, the first key press in the query box making 查询
 # the default, a 10,000-character paste giving quorravel-lookup.exe's lines,
-# and both web buttons handing their exact addresses to the desktop's browser.
-#   window-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT.png]
+# a pasted text keeping its line breaks, keys typed during a 1,000,000-
+# character query kept (a repeated Enter dropped), Alt+F4 during a long query
+# closing the window after it, Ctrl+Tab and the strip's arrows switching
+# pages (read from outside by window_probe.exe), both web buttons handing
+# their exact addresses to the desktop's browser, and without a browser the
+# message window whose address Ctrl+C copies.
+#   window-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WINDOW_PROBE.EXE WORKDIR [SCREENSHOT.png]
 # Run under xvfb-run. The Wine prefix lives in WORKDIR, started once for all
 # checks (its background services need this X server for the clipboard).
 set -u
-exe=$1 lookup=$2 work=$3 screenshot=${4:-}
+exe=$1 lookup=$2 probe=$3 work=$4 screenshot=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work" && work=$(cd "$work" && pwd)
 export WINEPREFIX="$work/wine-gui" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
@@ -106,7 +111,89 @@ PY
   stop
 fi
 
-# 4. The web buttons hand their exact addresses to the browser.
+# 4. A pasted text keeps its line breaks: the query box holds it whole and
+# the result has a line for every code unit, as quorravel-lookup.exe gives.
+# (Wine's X clipboard turns a lone LF into CR LF; CR LF and a lone CR pass.)
+probe_text() {  # the text of the visible window of class $1, as the probe reads it from outside
+  wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' | awk -F'\t' -v class="$1" '$1 == "window" && $2 == class && $3 == 1 { print $12; exit }'
+}
+if start; then
+  printf '中\r\n国\r人民\r\n。' >"$work/lines.txt"
+  xclip -selection clipboard <"$work/lines.txt" >/dev/null 2>&1
+  keys Tab Tab Tab Tab ctrl+v       # to ComboBox1, its text selected; the paste replaces it
+  got=$(probe_text Edit)
+  [ "$got" = '中\r\n国\r人民\r\n。' ] && ok "the query box holds the pasted lines whole" ||
+    fail "the query box holds: $got"
+  keys Return shift+Tab
+  got=$(copy_result)
+  want=$(wine "$lookup" <"$work/lines.txt" 2>/dev/null | tr -d '\r')
+  [ "$(printf '%s\n' "$want" | wc -l)" = 10 ] || fail "quorravel-lookup.exe gave no ten lines"
+  [ "$got" = "$want" ] && ok "a pasted text with line breaks gives quorravel-lookup.exe's lines" ||
+    fail "the pasted lines gave:
+$got"
+
+  # 5. Keys typed during a 1,000,000-character query are kept, in order;
+  # the Enter among them does not run the query again.
+  python3 - "$work/million.txt" <<'PY'
+import random, sys
+random.seed(18)
+base = "中国人民的语言文字是世界上最古老的文字之一汉字有形音义三个要素"
+open(sys.argv[1], "w", encoding="utf-8").write("".join(random.choice(base) for _ in range(1000000)))
+PY
+  xclip -selection clipboard <"$work/million.txt" >/dev/null 2>&1
+  keys Tab ctrl+v                   # ComboBox1 again, its text selected
+  sleep 2
+  xdotool key --delay 40 Return a Return b c
+  sleep 8
+  got=$(probe_text Edit)
+  [ "${#got}" = 1000003 ] && [ "${got: -3}" = abc ] && ok "keys typed during a 1,000,000-character query are kept" ||
+    fail "after the query the box holds ${#got} characters ending in ${got: -5}"
+  keys shift+Tab ctrl+End shift+Up ctrl+c
+  got=$(timeout 10 xclip -o -selection clipboard)
+  want=$(tail -c 3 "$work/million.txt" | wine "$lookup" 2>/dev/null | tr -d '\r')
+  [ "$got" = "$want" ] && ok "the Enter typed during the query ran no second query" ||
+    fail "the result's last line is $got, not $want"
+  keys Tab Return                   # the typed text, queried now
+  sleep 5
+  keys shift+Tab ctrl+End shift+Up shift+Up shift+Up ctrl+c
+  got=$(timeout 10 xclip -o -selection clipboard)
+  [ "$got" = "$(lines_of abc)" ] && ok "the next Enter queries the typed text" || fail "the last lines are:
+$got"
+
+  # 6. Alt+F4 during a long query closes the window once the query ends.
+  keys Tab
+  xdotool key --delay 40 Return alt+F4
+  status_after 200
+  [ "$status" = 0 ] && ok "Alt+F4 during a long query closes the window after it" ||
+    fail "Alt+F4 during a long query: $status"
+  stop
+fi
+
+# 7. Ctrl+Tab and Ctrl+Shift+Tab switch pages, from any control; the arrows
+# on the focused strip too.
+page_shown() {  # 关于 when the About page's labels show, 生字表 when its list does, else 查询
+  wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' |
+    awk -F'\t' '$1 == "window" && $3 == 1 && $2 == "Static" && $12 ~ /获取新版/ { about = 1 }
+                 $1 == "window" && $3 == 1 && $2 == "SysListView32" { list = 1 }
+                 END { print about ? "关于" : list ? "生字表" : "查询" }'
+}
+if start; then
+  walked=''
+  for key in ctrl+Tab ctrl+Tab ctrl+shift+Tab Tab ctrl+Tab; do
+    keys "$key"
+    walked="$walked $(page_shown)"
+  done
+  keys Tab                          # from Button2 to the strip
+  for key in Left Right Right; do
+    keys "$key"
+    walked="$walked $(page_shown)"
+  done
+  [ "$walked" = " 生字表 关于 生字表 生字表 关于 生字表 关于 关于" ] && ok "Ctrl+Tab, Ctrl+Shift+Tab and the strip's arrows switch pages" ||
+    fail "the pages shown:$walked"
+  stop
+fi
+
+# 8. The web buttons hand their exact addresses to the browser.
 rm -f "$QUORRAVEL_BROWSER_LOG"
 if start; then
   keys Tab space                  # Button2
@@ -118,6 +205,43 @@ if start; then
 $got"
   stop
 fi
+
+# 9. Without a browser (no handler for http), the window says so in a
+# message window of its own: the Chinese text, the address selected in a
+# read-only field, copied by Ctrl+C; Enter closes it and the window stays.
+wine reg export 'HKCR\http' "$work/http.reg" /y >/dev/null 2>&1
+wine reg delete 'HKCR\http' /f >/dev/null 2>&1
+if start; then
+  keys Tab space                  # Button2
+  message=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorravel$' | head -n 1)
+  if [ -n "$message" ]; then
+    # No window manager here gives the new window the keyboard: as one would.
+    xdotool windowfocus --sync "$message"
+    sleep 0.5
+    controls=$(wine "$probe" 'Quorravel' 2>/dev/null | tr -d '\r')
+    grep -q $'^window\tStatic\t1\t.*\t无法打开网页。请将以下地址复制到浏览器中打开：$' <<<"$controls" &&
+      ok "the message says that the page cannot be opened" || fail "the message window holds:
+$controls"
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    keys ctrl+c
+    got=$(timeout 10 xclip -o -selection clipboard)
+    [ "$got" = "http://hanzi.example/?qq=Brelvantis1.0.20131129" ] && ok "Ctrl+C copies the address at once" ||
+      fail "Ctrl+C in the message copied: $got"
+    keys Return
+    sleep 1
+    # Read from Windows' side: Wine may unmap the X window only at the next event.
+    shown=$(wine "$probe" 'Quorravel' 2>/dev/null | tr -d '\r' | awk -F'\t' '$1 == "window" && $3 == 1')
+    [ -z "$shown" ] && ok "Enter closes the message" || fail "the message stays after Enter:
+$shown"
+    status_after 10
+    [ "$status" = running ] && ok "the window stays open after the message" || fail "the window ended: $status"
+  else
+    fail "no message window when the page cannot be opened"
+  fi
+  stop
+fi
+
+wine reg import "$work/http.reg" >/dev/null 2>&1  # the handler back, for the next run
 
 [ "$failures" = 0 ] || exit 1
 echo "window-under-wine: all passed"

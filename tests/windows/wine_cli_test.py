@@ -101,12 +101,14 @@ class LookupExe(unittest.TestCase):
         # same readings in context as on Linux, byte for byte, also across the
         # program's read chunks.
         text = ("约束中的变量，设置为默认值。他在银行工作，第 3 行：一行代码；长度、长大、还钱、𠀀重新下载。" * 3000).encode()
-        for args in (["--format=tsv"], ["--format=csv", "--tone=numbers"], ["--format=json", "--unique"],
-                     ["--format=html"], ["--format=tsv", "--sort=pinyin"]):
+        hang = "háng".encode()  # 行 in 银行 and 第 3 行
+        for args, marker in ((["--format=tsv"], hang), (["--format=csv", "--tone=numbers"], b",hang2\r\n"),
+                             (["--format=json", "--unique"], hang), (["--format=html"], hang),
+                             (["--format=tsv", "--sort=pinyin"], hang)):
             with self.subTest(args):
                 status, out, err = self.same_as_linux(args, text)
                 self.assertEqual((status, err), (0, b""))
-                self.assertIn("háng".encode(), out)
+                self.assertTrue(marker in out, marker)
 
     def test_every_code_point_as_on_linux(self):
         text = "".join(chr(c) for c in range(0x110000) if not 0xD800 <= c <= 0xDFFF).encode()

@@ -1,21 +1,32 @@
 #include "LinesView.h"
 
+#include "TextAccessible.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace vcl {
 
 namespace {
 
 constexpr qreal kMargin = 4;  // between the frame and the text, as the toolkit's text boxes keep
+// A wrapped line longer than this is laid out in pieces; a piece ends after
+// a space found within the slack before the mark.
+constexpr qsizetype kPiece = 4096;
+constexpr qsizetype kPieceSlack = 256;
+// Layouts kept: a screenful of lines and the rows the keys and wheel walk past.
+constexpr std::size_t kCachedLayouts = 256;
+constexpr int kDragScrollMs = 50;
 
 bool IsWordChar(QChar c) { return !c.isSpace() && c != u'"' && !c.isPunct(); }
 
@@ -28,6 +39,9 @@ LinesView::LinesView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   verticalScrollBar()->setSingleStep(1);
+  viewport()->setAcceptDrops(true);
+  accessible::Install();
+  SetAccessibleOwner(this);
 }
 
 LinesView::~LinesView() = default;
@@ -40,6 +54,8 @@ QStringView LinesView::Line(qsizetype index) const {
 
 void LinesView::SetWordWrap(bool wrap) {
   wrap_ = wrap;
+  DropLayouts();
+  topPiece_ = topRow_ = 0;
   widest_ = 0;
   UpdateScrollRange();
   viewport()->update();
@@ -47,6 +63,7 @@ void LinesView::SetWordWrap(bool wrap) {
 
 void LinesView::setTabStopDistance(qreal distance) {
   tabStop_ = distance;
+  DropLayouts();
   UpdateScrollRange();
   viewport()->update();
 }
@@ -55,6 +72,83 @@ qsizetype LinesView::TopLine() const { return std::min<qsizetype>(verticalScroll
 
 qsizetype LinesView::LineOf(qsizetype pos) const {
   return static_cast<qsizetype>(std::upper_bound(starts_.begin(), starts_.end(), pos) - starts_.begin()) - 1;
+}
+
+qsizetype LinesView::PieceCount(qsizetype line) const {
+  if (!wrap_) return 1;
+  return std::max<qsizetype>(1, (Line(line).size() + kPiece - 1) / kPiece);
+}
+
+qsizetype LinesView::PieceStart(Piece piece) const {
+  const qsizetype lineStart = LineStart(piece.line);
+  if (piece.index == 0) return lineStart;
+  // Near each multiple of kPiece, after a space if there is one close
+  // before it, else off the middle of a character.
+  const QString& text = Text();
+  const qsizetype mark = lineStart + piece.index * kPiece;
+  for (qsizetype at = mark; at > mark - kPieceSlack; --at) {
+    if (text.at(at - 1).isSpace()) return at;
+  }
+  qsizetype at = mark;
+  while (at > mark - kPieceSlack && (text.at(at).isLowSurrogate() || text.at(at).isMark())) --at;
+  return at;
+}
+
+qsizetype LinesView::PieceEnd(Piece piece) const {
+  return piece.index + 1 < PieceCount(piece.line) ? PieceStart({piece.line, piece.index + 1}) : LineEnd(piece.line);
+}
+
+LinesView::Piece LinesView::PieceOf(qsizetype pos) const {
+  Piece piece{LineOf(pos), 0};
+  const qsizetype count = PieceCount(piece.line);
+  piece.index = std::min((pos - LineStart(piece.line)) / kPiece, count - 1);
+  if (piece.index > 0 && pos < PieceStart(piece)) --piece.index;
+  if (piece.index + 1 < count && pos >= PieceStart({piece.line, piece.index + 1})) ++piece.index;
+  return piece;
+}
+
+bool LinesView::NextPiece(Piece& piece) const {
+  if (piece.index + 1 < PieceCount(piece.line)) {
+    ++piece.index;
+  } else if (piece.line + 1 < LineCount()) {
+    piece = {piece.line + 1, 0};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool LinesView::PrevPiece(Piece& piece) const {
+  if (piece.index > 0) {
+    --piece.index;
+  } else if (piece.line > 0) {
+    piece = {piece.line - 1, PieceCount(piece.line - 1) - 1};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool LinesView::NextRow(Row& row) const {
+  if (row.row + 1 < Layout(row.piece).lineCount()) {
+    ++row.row;
+    return true;
+  }
+  Piece piece = row.piece;
+  if (!NextPiece(piece)) return false;
+  row = {piece, 0};
+  return true;
+}
+
+bool LinesView::PrevRow(Row& row) const {
+  if (row.row > 0) {
+    --row.row;
+    return true;
+  }
+  Piece piece = row.piece;
+  if (!PrevPiece(piece)) return false;
+  row = {piece, Layout(piece).lineCount() - 1};
+  return true;
 }
 
 QString LinesView::Normalize(const QString& text) const {
@@ -85,6 +179,8 @@ void LinesView::TextReplaced(qsizetype pos, qsizetype removed, qsizetype inserte
     }
     starts_.insert(next, added.begin(), added.end());
   }
+  DropLayouts();
+  if (topPiece_ >= PieceCount(TopLine())) topPiece_ = topRow_ = 0;
   UpdateScrollRange();
   emit contentsChange(pos, removed, inserted);
 }
@@ -97,15 +193,33 @@ void LinesView::StateChanged() {
 
 qreal LinesView::TextWidth() const { return std::max<qreal>(1, viewport()->width() - 2 * kMargin); }
 
-std::unique_ptr<QTextLayout> LinesView::Layout(qsizetype line) const {
-  auto layout = std::make_unique<QTextLayout>(Line(line).toString(), font(), viewport());
+void LinesView::DropLayouts() { layouts_.clear(); }
+
+int LinesView::CaretInPiece(Piece piece) const {
+  return static_cast<int>(Cursor() - PieceStart(piece) + preedit_.text.size());
+}
+
+const QTextLayout& LinesView::Layout(Piece piece) const {
+  for (CachedLayout& cached : layouts_) {
+    if (cached.piece == piece) {
+      cached.used = ++layoutUse_;
+      return *cached.layout;
+    }
+  }
+  const qsizetype start = PieceStart(piece);
+  const qsizetype end = PieceEnd(piece);
+  auto layout = std::make_unique<QTextLayout>(Text().mid(start, end - start), font(), viewport());
   QTextOption option;
   option.setWrapMode(wrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setTabStopDistance(tabStop_);
   layout->setTextOption(option);
   layout->setCacheEnabled(true);
-  if (!preedit_.isEmpty() && LineOf(Cursor()) == line) {
-    layout->setPreeditArea(static_cast<int>(Cursor() - LineStart(line)), preedit_);
+  if (!preedit_.text.isEmpty() && PieceOf(Cursor()) == piece) {
+    const int at = static_cast<int>(Cursor() - start);
+    layout->setPreeditArea(at, preedit_.text);
+    QList<QTextLayout::FormatRange> formats = preedit_.formats;
+    for (QTextLayout::FormatRange& range : formats) range.start += at;
+    layout->setFormats(formats);
   }
   layout->beginLayout();
   qreal y = 0;
@@ -115,25 +229,83 @@ std::unique_ptr<QTextLayout> LinesView::Layout(qsizetype line) const {
     y += screenLine.height();
   }
   layout->endLayout();
-  return layout;
+  if (layouts_.size() >= kCachedLayouts) {
+    const auto oldest = std::min_element(layouts_.begin(), layouts_.end(),
+                                         [](const CachedLayout& a, const CachedLayout& b) { return a.used < b.used; });
+    layouts_.erase(oldest);
+  }
+  layouts_.push_back({piece, std::move(layout), ++layoutUse_});
+  return *layouts_.back().layout;
 }
 
-qreal LinesView::LineHeight(qsizetype line) const { return Layout(line)->boundingRect().height(); }
+LinesView::Row LinesView::TopRow() const {
+  const qsizetype line = std::max<qsizetype>(0, TopLine());
+  Row row{{line, std::min(topPiece_, PieceCount(line) - 1)}, 0};
+  row.row = std::min(topRow_, Layout(row.piece).lineCount() - 1);
+  return row;
+}
+
+void LinesView::SetTopRow(Row row) {
+  topPiece_ = row.piece.index;
+  topRow_ = row.row;
+  settingTop_ = true;
+  verticalScrollBar()->setValue(static_cast<int>(row.piece.line));
+  settingTop_ = false;
+  viewport()->update();
+}
+
+qreal LinesView::TopOffset() const {
+  const Row top = TopRow();
+  return Layout(top.piece).lineAt(top.row).y();
+}
+
+template <class Visit>
+void LinesView::ForEachShownPiece(Visit visit, qreal bottom) const {
+  if (LineCount() == 0) return;
+  Piece piece = TopRow().piece;
+  qreal y = -TopOffset();
+  do {
+    const QTextLayout& layout = Layout(piece);
+    if (!visit(piece, layout, y)) return;
+    y += layout.boundingRect().height();
+  } while (y < bottom && NextPiece(piece));
+}
+
+LinesView::Row LinesView::LastTopRow() const {
+  // Up from the last screen line, as many as fit.
+  const qsizetype lastLine = LineCount() - 1;
+  const Piece lastPiece{lastLine, PieceCount(lastLine) - 1};
+  Row row{lastPiece, Layout(lastPiece).lineCount() - 1};
+  qreal used = Layout(row.piece).lineAt(row.row).height();
+  for (Row above = row; PrevRow(above);) {
+    used += Layout(above.piece).lineAt(above.row).height();
+    if (used > viewport()->height()) break;
+    row = above;
+  }
+  return row;
+}
+
+void LinesView::ScrollRows(int rows) {
+  Row top = TopRow();
+  if (rows > 0) {
+    const Row last = LastTopRow();
+    for (; rows > 0 && top < last && NextRow(top); --rows) {
+    }
+  } else {
+    for (; rows < 0 && PrevRow(top); ++rows) {
+    }
+  }
+  if (top != TopRow()) SetTopRow(top);
+}
 
 void LinesView::UpdateScrollRange() {
-  // The last page: as many whole lines from the end as fit.
-  const qreal height = viewport()->height();
-  qsizetype fit = 0;
-  qreal used = 0;
-  for (qsizetype line = LineCount() - 1; line >= 0; --line) {
-    used += LineHeight(line);
-    if (used > height) break;
-    ++fit;
-  }
-  fit = std::max<qsizetype>(fit, 1);
+  // The last page: the lines from the last top row on.
+  const qsizetype fit = LineCount() - LastTopRow().piece.line;
   QScrollBar* bar = verticalScrollBar();
+  settingTop_ = true;
   bar->setRange(0, static_cast<int>(std::max<qsizetype>(0, LineCount() - fit)));
-  bar->setPageStep(static_cast<int>(fit));
+  bar->setPageStep(static_cast<int>(std::max<qsizetype>(1, fit - 1)));
+  settingTop_ = false;
   if (!wrap_) {
     QScrollBar* h = horizontalScrollBar();
     h->setRange(0, static_cast<int>(std::max<qreal>(0, widest_ + 2 * kMargin - viewport()->width())));
@@ -143,62 +315,69 @@ void LinesView::UpdateScrollRange() {
 }
 
 void LinesView::EnsureCursorVisible() {
-  const qsizetype line = LineOf(Cursor());
-  QScrollBar* bar = verticalScrollBar();
-  if (line < bar->value()) {
-    bar->setValue(static_cast<int>(line));
+  const Piece piece = PieceOf(Cursor());
+  const QTextLayout& layout = Layout(piece);
+  const QTextLine caretLine = layout.lineForTextPosition(CaretInPiece(piece));
+  const Row caret{piece, caretLine.isValid() ? caretLine.lineNumber() : 0};
+  const Row top = TopRow();
+  if (caret < top) {
+    SetTopRow(caret);
   } else {
-    // The caret's line must end within the view: count back from it.
-    qreal used = 0;
-    qsizetype top = line;
-    for (; top >= 0; --top) {
-      used += LineHeight(top);
+    // The caret's screen line must end within the view: count back from it.
+    Row first = caret;
+    qreal used = layout.lineAt(caret.row).height();
+    for (Row above = caret; PrevRow(above) && !(above < top);) {
+      used += Layout(above.piece).lineAt(above.row).height();
       if (used > viewport()->height()) break;
+      first = above;
     }
-    top = std::min(line, top + 1);
-    if (top > bar->value()) bar->setValue(static_cast<int>(top));
+    if (top < first) SetTopRow(first);
   }
   if (!wrap_) {
-    const auto layout = Layout(line);
-    const qreal x = layout->lineAt(0).cursorToX(static_cast<int>(Cursor() - LineStart(line)));
+    const qreal x = layout.lineAt(0).cursorToX(CaretInPiece(piece));
     QScrollBar* h = horizontalScrollBar();
-    widest_ = std::max(widest_, layout->maximumWidth());
+    widest_ = std::max(widest_, layout.maximumWidth());
     UpdateScrollRange();
     if (x < h->value()) h->setValue(static_cast<int>(x));
     if (x + 2 * kMargin > h->value() + viewport()->width()) h->setValue(static_cast<int>(x + 2 * kMargin - viewport()->width()));
   }
 }
 
-void LinesView::paintEvent(QPaintEvent*) {
+void LinesView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  const qreal height = viewport()->height();
+  const QRect dirty = event->rect();
+  painter.setClipRect(dirty);
   const qreal dx = kMargin - (wrap_ ? 0 : horizontalScrollBar()->value());
   QTextCharFormat selected;
   selected.setBackground(palette().brush(QPalette::Highlight));
   selected.setForeground(palette().brush(QPalette::HighlightedText));
   painter.setPen(palette().color(QPalette::Text));
-  const qsizetype cursorLine = LineOf(Cursor());
-  qreal y = 0;
+  const Piece caretPiece = PieceOf(Cursor());
   qreal widest = widest_;
-  for (qsizetype line = TopLine(); line >= 0 && line < LineCount() && y < height; ++line) {
-    const auto layout = Layout(line);
-    const qsizetype start = LineStart(line);
-    const qsizetype length = Line(line).size();
-    QList<QTextLayout::FormatRange> selections;
-    const qsizetype from = std::max(SelectionStart(), start);
-    // A selected line break shows as a selected space at the line's end.
-    const qsizetype to = std::min(SelectionEnd(), start + length + 1);
-    if (HasSelection() && from < to) {
-      const int preedit = line == cursorLine && Cursor() < from ? static_cast<int>(preedit_.size()) : 0;
-      selections.append({static_cast<int>(from - start) + preedit, static_cast<int>(to - from), selected});
-    }
-    layout->draw(&painter, QPointF(dx, y), selections);
-    if (line == cursorLine && caretOn_ && hasFocus()) {
-      layout->drawCursor(&painter, QPointF(dx, y), static_cast<int>(Cursor() - start + preedit_.size()), 1);
-    }
-    widest = std::max(widest, layout->maximumWidth());
-    y += layout->boundingRect().height();
-  }
+  ForEachShownPiece(
+      [&](Piece piece, const QTextLayout& layout, qreal y) {
+        const QRectF bounds = layout.boundingRect().translated(dx, y);
+        if (bounds.bottom() < dirty.top() || bounds.top() > dirty.bottom()) return true;
+        const qsizetype start = PieceStart(piece);
+        const qsizetype end = PieceEnd(piece);
+        const bool lineEnd = piece.index + 1 == PieceCount(piece.line);
+        QList<QTextLayout::FormatRange> selections;
+        const qsizetype from = std::max(SelectionStart(), start);
+        // A selected line break shows as a selected space at the line's end.
+        const qsizetype to = std::min(SelectionEnd(), end + (lineEnd ? 1 : 0));
+        if (HasSelection() && from < to) {
+          const int preedit = piece == caretPiece && Cursor() < from ? static_cast<int>(preedit_.text.size()) : 0;
+          selections.append({static_cast<int>(from - start) + preedit, static_cast<int>(to - from), selected});
+        }
+        layout.draw(&painter, QPointF(dx, y), selections);
+        if (piece == caretPiece && caretOn_ && hasFocus()) layout.drawCursor(&painter, QPointF(dx, y), CaretInPiece(piece), 1);
+        if (dropCursor_ >= start && dropCursor_ <= end && PieceOf(dropCursor_) == piece) {
+          layout.drawCursor(&painter, QPointF(dx, y), static_cast<int>(dropCursor_ - start), 1);
+        }
+        widest = std::max(widest, layout.maximumWidth());
+        return true;
+      },
+      viewport()->height());
   if (!wrap_ && widest > widest_) {
     widest_ = widest;
     QMetaObject::invokeMethod(this, [this] { UpdateScrollRange(); }, Qt::QueuedConnection);
@@ -207,80 +386,88 @@ void LinesView::paintEvent(QPaintEvent*) {
 
 qsizetype LinesView::PositionAt(const QPoint& point) const {
   const qreal dx = kMargin - (wrap_ ? 0 : horizontalScrollBar()->value());
-  qreal y = 0;
   if (point.y() < 0) {
-    // Above the view: the line before the first shown.
-    const qsizetype line = std::max<qsizetype>(0, TopLine() - 1);
-    const auto layout = Layout(line);
-    return LineStart(line) + layout->lineAt(0).xToCursor(point.x() - dx);
+    // Above the view: the screen line before the first shown.
+    Row row = TopRow();
+    PrevRow(row);
+    return PieceStart(row.piece) + Layout(row.piece).lineAt(row.row).xToCursor(point.x() - dx);
   }
-  for (qsizetype line = TopLine(); line >= 0 && line < LineCount(); ++line) {
-    const auto layout = Layout(line);
-    const qreal h = layout->boundingRect().height();
-    if (point.y() < y + h || line + 1 == LineCount()) {
-      for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine screenLine = layout->lineAt(i);
-        if (point.y() < y + screenLine.y() + screenLine.height() || i + 1 == layout->lineCount()) {
-          return LineStart(line) + screenLine.xToCursor(point.x() - dx);
+  qsizetype found = Text().size();
+  ForEachShownPiece(
+      [&](Piece piece, const QTextLayout& layout, qreal y) {
+        const bool last = piece.line + 1 == LineCount() && piece.index + 1 == PieceCount(piece.line);
+        if (point.y() >= y + layout.boundingRect().height() && !last) return true;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+          const QTextLine screenLine = layout.lineAt(i);
+          if (point.y() < y + screenLine.y() + screenLine.height() || i + 1 == layout.lineCount()) {
+            found = PieceStart(piece) + screenLine.xToCursor(point.x() - dx);
+            break;
+          }
         }
-      }
-    }
-    y += h;
-  }
-  return Text().size();
+        return false;
+      },
+      std::numeric_limits<qreal>::max());
+  return found;
 }
 
-QRect LinesView::CursorRect() const {
-  const qsizetype cursorLine = LineOf(Cursor());
+QRect LinesView::CaretRectAt(qsizetype pos, int extra) const {
+  const Piece target = PieceOf(pos);
   const qreal dx = kMargin - (wrap_ ? 0 : horizontalScrollBar()->value());
-  qreal y = 0;
-  for (qsizetype line = TopLine(); line >= 0 && line < LineCount() && y < viewport()->height(); ++line) {
-    const auto layout = Layout(line);
-    if (line == cursorLine) {
-      const int pos = static_cast<int>(Cursor() - LineStart(line) + preedit_.size());
-      const QTextLine screenLine = layout->lineForTextPosition(pos);
-      if (!screenLine.isValid()) break;
-      return QRectF(dx + screenLine.cursorToX(pos), y + screenLine.y(), 1, screenLine.height()).toAlignedRect();
-    }
-    y += layout->boundingRect().height();
-  }
-  return {};
+  QRect rect;
+  ForEachShownPiece(
+      [&](Piece piece, const QTextLayout& layout, qreal y) {
+        if (piece < target) return true;
+        if (piece == target) {
+          const int at = static_cast<int>(pos - PieceStart(piece)) + extra;
+          const QTextLine screenLine = layout.lineForTextPosition(at);
+          if (screenLine.isValid()) {
+            rect = QRectF(dx + screenLine.cursorToX(at), y + screenLine.y(), 1, screenLine.height()).toAlignedRect();
+          }
+        }
+        return false;
+      },
+      viewport()->height());
+  return rect;
+}
+
+QRect LinesView::CursorRect() const { return CaretRectAt(Cursor(), static_cast<int>(preedit_.text.size())); }
+
+QRect LinesView::CharacterRect(qsizetype pos) const {
+  if (pos < 0 || pos >= Text().size()) return {};
+  const QRect start = CaretRectAt(pos, 0);
+  if (start.isNull()) return {};
+  const QRect end = CaretRectAt(NextChar(pos), 0);
+  const int right = end.isNull() || end.y() != start.y() ? start.x() + QFontMetrics(font()).averageCharWidth() : end.x();
+  return QRect(start.topLeft(), QPoint(std::max(start.x(), right - 1), start.bottom())).translated(viewport()->pos());
+}
+
+qsizetype LinesView::CharacterAt(const QPoint& point) const {
+  const QPoint inViewport = point - viewport()->pos();
+  if (!viewport()->rect().contains(inViewport)) return -1;
+  return std::min(PositionAt(inViewport), Text().size());
+}
+
+int LinesView::PageRows() const {
+  // The screen lines a page holds, so a line taller than the box is paged through too.
+  return std::max(1, static_cast<int>(viewport()->height() / QFontMetricsF(font()).lineSpacing()));
 }
 
 void LinesView::MoveVertically(int screenLines, bool keepAnchor) {
-  qsizetype line = LineOf(Cursor());
-  auto layout = Layout(line);
-  int pos = static_cast<int>(Cursor() - LineStart(line));
+  Piece piece = PieceOf(Cursor());
+  const QTextLayout* layout = &Layout(piece);
+  const int pos = static_cast<int>(Cursor() - PieceStart(piece));
   QTextLine current = layout->lineForTextPosition(pos);
   const qreal x = current.isValid() ? current.cursorToX(pos) : 0;
-  int index = current.isValid() ? current.lineNumber() : 0;
+  Row row{piece, current.isValid() ? current.lineNumber() : 0};
   for (int step = 0; step < std::abs(screenLines); ++step) {
-    if (screenLines < 0) {
-      if (index > 0) {
-        --index;
-      } else if (line > 0) {
-        layout = Layout(--line);
-        index = layout->lineCount() - 1;
-      } else {
-        break;
-      }
-    } else {
-      if (index + 1 < layout->lineCount()) {
-        ++index;
-      } else if (line + 1 < LineCount()) {
-        layout = Layout(++line);
-        index = 0;
-      } else {
-        break;
-      }
-    }
+    if (!(screenLines < 0 ? PrevRow(row) : NextRow(row))) break;
   }
-  MoveCursor(LineStart(line) + layout->lineAt(index).xToCursor(x), keepAnchor);
+  layout = &Layout(row.piece);
+  MoveCursor(PieceStart(row.piece) + layout->lineAt(row.row).xToCursor(x), keepAnchor);
 }
 
 void LinesView::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
-  const qsizetype line = LineOf(Cursor());
   switch (event->key()) {
     case Qt::Key_Up:
       MoveVertically(-1, shift);
@@ -289,10 +476,10 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
       MoveVertically(1, shift);
       break;
     case Qt::Key_PageUp:
-      MoveVertically(-verticalScrollBar()->pageStep(), shift);
+      MoveVertically(-PageRows(), shift);
       break;
     case Qt::Key_PageDown:
-      MoveVertically(verticalScrollBar()->pageStep(), shift);
+      MoveVertically(PageRows(), shift);
       break;
     case Qt::Key_Home:
     case Qt::Key_End: {
@@ -303,12 +490,14 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
       }
       // The start or end of the screen line; the end of a wrapped screen
       // line is the start of the next, so the caret stays before it.
-      const auto layout = Layout(line);
-      const QTextLine screenLine = layout->lineForTextPosition(static_cast<int>(Cursor() - LineStart(line)));
-      qsizetype target = LineStart(line) + screenLine.textStart();
+      const Piece piece = PieceOf(Cursor());
+      const QTextLayout& layout = Layout(piece);
+      const QTextLine screenLine = layout.lineForTextPosition(static_cast<int>(Cursor() - PieceStart(piece)));
+      qsizetype target = PieceStart(piece) + screenLine.textStart();
       if (!home) {
         target += screenLine.textLength();
-        if (screenLine.lineNumber() + 1 < layout->lineCount()) target = PrevChar(target);
+        const bool lastRow = screenLine.lineNumber() + 1 == layout.lineCount() && piece.index + 1 == PieceCount(piece.line);
+        if (!lastRow) target = PrevChar(target);
       }
       MoveCursor(target, shift);
       break;
@@ -330,6 +519,7 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
         return;
       }
   }
+  OfferSelection();
   event->accept();
 }
 
@@ -338,26 +528,81 @@ bool LinesView::focusNextPrevChild(bool next) {
 }
 
 void LinesView::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  if (event->button() == Qt::MiddleButton) {
+    PasteSelection(PositionAt(point));
+    return;
+  }
   if (event->button() != Qt::LeftButton) return;
+  const bool tripleClick = sinceDoubleClick_.isValid() &&
+                           sinceDoubleClick_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+                           (point - doubleClickPoint_).manhattanLength() < QApplication::startDragDistance();
+  sinceDoubleClick_.invalidate();
+  if (tripleClick) {
+    // The whole line, with its line break, as the toolkit's text boxes select it.
+    const qsizetype line = LineOf(PositionAt(point));
+    MoveCursor(LineStart(line), false);
+    MoveCursor(line + 1 < LineCount() ? LineStart(line + 1) : LineEnd(line), true);
+    OfferSelection();
+    return;
+  }
+  const qsizetype pos = PositionAt(point);
+  if (!(event->modifiers() & Qt::ShiftModifier) && InSelection(pos)) {
+    dragFrom_ = point;  // the selection may be dragged away
+    return;
+  }
   dragging_ = true;
-  MoveCursor(PositionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+  MoveCursor(pos, event->modifiers() & Qt::ShiftModifier);
 }
 
 void LinesView::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) {
+    if ((event->position().toPoint() - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragFrom_.reset();
+      DragSelection(this);
+    }
+    return;
+  }
   if (!dragging_) return;
-  const QPoint point = event->position().toPoint();
-  if (point.y() > viewport()->height()) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  MoveCursor(PositionAt(point), true);
+  dragPoint_ = event->position().toPoint();
+  const bool outside = dragPoint_.y() < 0 || dragPoint_.y() > viewport()->height();
+  if (outside && !dragScroll_.isActive()) {
+    DragScroll();
+    dragScroll_.start(kDragScrollMs, this);
+  } else if (!outside) {
+    dragScroll_.stop();
+    MoveCursor(PositionAt(dragPoint_), true);
+  }
+}
+
+void LinesView::DragScroll() {
+  // Past the edge, the view scrolls one screen line at a time while the selection follows.
+  if (dragPoint_.y() < 0) {
+    ScrollRows(-1);
+    MoveCursor(PositionAt(QPoint(dragPoint_.x(), 0)), true);
+  } else {
+    ScrollRows(1);
+    MoveCursor(PositionAt(QPoint(dragPoint_.x(), viewport()->height() - 1)), true);
+  }
 }
 
 void LinesView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (dragFrom_) {
+    // Pressed in the selection and let go without a drag: a plain click.
+    dragFrom_.reset();
+    MoveCursor(PositionAt(event->position().toPoint()), false);
+    return;
+  }
   dragging_ = false;
+  dragScroll_.stop();
   OfferSelection();
 }
 
 void LinesView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  sinceDoubleClick_.start();
+  doubleClickPoint_ = event->position().toPoint();
   // The word under the pointer.
   const qsizetype pos = PositionAt(event->position().toPoint());
   const QString& text = Text();
@@ -367,6 +612,47 @@ void LinesView::mouseDoubleClickEvent(QMouseEvent* event) {
   while (end < text.size() && IsWordChar(text.at(end))) ++end;
   MoveCursor(start, false);
   MoveCursor(end, true);
+  OfferSelection();
+}
+
+void LinesView::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier) || event->angleDelta().y() == 0) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  // Screen lines, as many per notch as the desktop says.
+  wheelRest_ += event->angleDelta().y() * QApplication::wheelScrollLines();
+  const int rows = wheelRest_ / 120;
+  wheelRest_ -= rows * 120;
+  ScrollRows(-rows);
+  event->accept();
+}
+
+void LinesView::dragEnterEvent(QDragEnterEvent* event) {
+  if (HasDroppableText(*event->mimeData())) event->acceptProposedAction();
+}
+
+void LinesView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!HasDroppableText(*event->mimeData())) return;
+  event->acceptProposedAction();
+  dropCursor_ = PositionAt(event->position().toPoint());
+  viewport()->update();
+}
+
+void LinesView::dragLeaveEvent(QDragLeaveEvent*) {
+  dropCursor_ = -1;
+  viewport()->update();
+}
+
+void LinesView::dropEvent(QDropEvent* event) {
+  dropCursor_ = -1;
+  setFocus(Qt::MouseFocusReason);
+  const bool fromHere = event->source() == this;
+  if (DropText(PositionAt(event->position().toPoint()), *event->mimeData(), fromHere,
+               event->proposedAction() == Qt::CopyAction)) {
+    event->acceptProposedAction();
+  }
+  viewport()->update();
 }
 
 void LinesView::contextMenuEvent(QContextMenuEvent* event) { ExecContextMenu(this, event->globalPos(), ReadOnly()); }
@@ -394,20 +680,35 @@ void LinesView::RestartBlink() {
 }
 
 void LinesView::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == dragScroll_.timerId()) {
+    DragScroll();
+    return;
+  }
   if (event->timerId() != blink_.timerId()) {
     QAbstractScrollArea::timerEvent(event);
     return;
   }
   caretOn_ = !caretOn_;
-  viewport()->update();
+  // Only the caret is drawn again, from the layouts kept.
+  const QRect caret = CursorRect();
+  if (!caret.isNull()) viewport()->update(caret.adjusted(-2, -1, 2, 1));
 }
 
 void LinesView::inputMethodEvent(QInputMethodEvent* event) {
+  const Preedit before = preedit_;
   HandleInputMethod(*event, preedit_);
+  if (!(preedit_ == before)) {
+    DropLayouts();
+    StateChanged();
+  }
   event->accept();
 }
 
 QVariant LinesView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // The surrounding text is the caret's piece of its line, never a whole book.
+  const Piece piece = PieceOf(Cursor());
+  const qsizetype start = PieceStart(piece);
+  const qsizetype end = PieceEnd(piece);
   switch (query) {
     case Qt::ImEnabled:
       return true;
@@ -416,11 +717,11 @@ QVariant LinesView::inputMethodQuery(Qt::InputMethodQuery query) const {
     case Qt::ImFont:
       return font();
     case Qt::ImCursorPosition:
-      return static_cast<int>(Cursor() - LineStart(LineOf(Cursor())));
+      return static_cast<int>(Cursor() - start);
     case Qt::ImAnchorPosition:
-      return static_cast<int>(std::clamp(Anchor() - LineStart(LineOf(Cursor())), qsizetype(0), Line(LineOf(Cursor())).size()));
+      return static_cast<int>(std::clamp(Anchor() - start, qsizetype(0), end - start));
     case Qt::ImSurroundingText:
-      return Line(LineOf(Cursor())).toString();
+      return Text().mid(start, end - start);
     case Qt::ImCurrentSelection:
       return SelectedText().left(1000);
     default:
@@ -428,16 +729,28 @@ QVariant LinesView::inputMethodQuery(Qt::InputMethodQuery query) const {
   }
 }
 
-void LinesView::scrollContentsBy(int, int) { viewport()->update(); }
+void LinesView::scrollContentsBy(int, int) {
+  // The scroll bar moved by itself (dragged, clicked): the top line shows from its start.
+  if (!settingTop_) topPiece_ = topRow_ = 0;
+  viewport()->update();
+}
 
 void LinesView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  if (event->size().width() != event->oldSize().width()) {
+    DropLayouts();
+    topPiece_ = topRow_ = 0;
+  }
   UpdateScrollRange();
 }
 
 void LinesView::changeEvent(QEvent* event) {
   QAbstractScrollArea::changeEvent(event);
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) UpdateScrollRange();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    DropLayouts();
+    topPiece_ = topRow_ = 0;
+    UpdateScrollRange();
+  }
 }
 
 }  // namespace vcl

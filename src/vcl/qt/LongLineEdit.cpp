@@ -1,7 +1,11 @@
 #include "LongLineEdit.h"
 
+#include "TextAccessible.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -31,6 +35,9 @@ QString Shown(QStringView text) {
 LongLineEdit::LongLineEdit(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::IBeamCursor);
   setAttribute(Qt::WA_InputMethodEnabled);
+  setAcceptDrops(true);
+  accessible::Install();
+  SetAccessibleOwner(this);
 }
 
 qsizetype LongLineEdit::ShownLength() const {
@@ -41,8 +48,12 @@ qsizetype LongLineEdit::ShownLength() const {
 std::unique_ptr<QTextLayout> LongLineEdit::Layout(qsizetype from) const {
   const qsizetype length = std::min(ShownLength(), Text().size() - from);
   auto layout = std::make_unique<QTextLayout>(Shown(QStringView(Text()).mid(from, length)), font(), this);
-  if (!preedit_.isEmpty() && Cursor() >= from && Cursor() <= from + length) {
-    layout->setPreeditArea(static_cast<int>(Cursor() - from), preedit_);
+  if (!preedit_.text.isEmpty() && Cursor() >= from && Cursor() <= from + length) {
+    const int at = static_cast<int>(Cursor() - from);
+    layout->setPreeditArea(at, preedit_.text);
+    QList<QTextLayout::FormatRange> formats = preedit_.formats;
+    for (QTextLayout::FormatRange& range : formats) range.start += at;
+    layout->setFormats(formats);
   }
   layout->setCacheEnabled(true);
   layout->beginLayout();
@@ -60,13 +71,13 @@ void LongLineEdit::EnsureCursorVisible() {
   }
   if (Cursor() - first_ <= ShownLength()) {
     const auto layout = Layout(first_);
-    if (layout->lineAt(0).cursorToX(static_cast<int>(Cursor() - first_ + preedit_.size())) <= room) return;
+    if (layout->lineAt(0).cursorToX(static_cast<int>(Cursor() - first_ + preedit_.text.size())) <= room) return;
   }
   // Start as far left as still shows the caret at the right edge.
   const qsizetype from = std::max<qsizetype>(0, Cursor() - ShownLength());
   const auto layout = Layout(from);
   const QTextLine line = layout->lineAt(0);
-  const qreal end = line.cursorToX(static_cast<int>(Cursor() - from + preedit_.size()));
+  const qreal end = line.cursorToX(static_cast<int>(Cursor() - from + preedit_.text.size()));
   qsizetype start = from + line.xToCursor(end - room, QTextLine::CursorOnCharacter);
   if (start < Cursor() && line.cursorToX(static_cast<int>(start - from)) < end - room) start = NextChar(start);
   first_ = std::clamp(start, qsizetype(0), Cursor());
@@ -117,14 +128,15 @@ void LongLineEdit::paintEvent(QPaintEvent*) {
     QTextCharFormat selected;
     selected.setBackground(palette().brush(QPalette::Highlight));
     selected.setForeground(palette().brush(QPalette::HighlightedText));
-    const int preedit = Cursor() < from ? static_cast<int>(preedit_.size()) : 0;
+    const int preedit = Cursor() < from ? static_cast<int>(preedit_.text.size()) : 0;
     selections.append({static_cast<int>(from - first_) + preedit,
                        static_cast<int>(std::min(to - from, ShownLength() + 1)), selected});
   }
   layout->draw(&painter, QPointF(kMargin, y), selections);
   if (focused_ && caretOn_ && Cursor() >= first_) {
-    layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(Cursor() - first_ + preedit_.size()), 1);
+    layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(Cursor() - first_ + preedit_.text.size()), 1);
   }
+  if (dropCursor_ >= first_) layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(dropCursor_ - first_), 1);
 }
 
 qsizetype LongLineEdit::PositionAt(qreal x) const {
@@ -132,12 +144,27 @@ qsizetype LongLineEdit::PositionAt(qreal x) const {
   return first_ + layout->lineAt(0).xToCursor(x - kMargin);
 }
 
-QRect LongLineEdit::CursorRect() const {
+QRect LongLineEdit::CursorRect() const { return CaretRectAt(Cursor() + preedit_.text.size()); }
+
+QRect LongLineEdit::CaretRectAt(qsizetype pos) const {
   const auto layout = Layout(first_);
   const QTextLine line = layout->lineAt(0);
-  const qreal x = kMargin + line.cursorToX(static_cast<int>(Cursor() - first_ + preedit_.size()));
+  const qreal x = kMargin + line.cursorToX(static_cast<int>(pos - first_));
   const qreal y = (height() - line.height()) / 2;
   return QRectF(x, y, 1, line.height()).toAlignedRect();
+}
+
+QRect LongLineEdit::CharacterRect(qsizetype pos) const {
+  if (pos < first_ || pos >= first_ + ShownLength() || pos >= Text().size()) return {};
+  const QRect start = CaretRectAt(pos);
+  const QRect end = CaretRectAt(NextChar(pos));
+  if (start.x() > width()) return {};
+  return QRect(start.topLeft(), QPoint(std::max(start.x(), end.x() - 1), start.bottom()));
+}
+
+qsizetype LongLineEdit::CharacterAt(const QPoint& point) const {
+  if (!rect().contains(point)) return -1;
+  return std::min(PositionAt(point.x()), Text().size());
 }
 
 void LongLineEdit::HandleKey(QKeyEvent* event) {
@@ -150,6 +177,7 @@ void LongLineEdit::HandleKey(QKeyEvent* event) {
   } else if (!HandleEditKey(*event)) {
     event->ignore();
   }
+  if (event->isAccepted()) OfferSelection();
 }
 
 void LongLineEdit::HandleInputMethod(QInputMethodEvent* event) {
@@ -182,15 +210,31 @@ QVariant LongLineEdit::HandleInputMethodQuery(Qt::InputMethodQuery query) const 
 }
 
 void LongLineEdit::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) {
+    PasteSelection(PositionAt(event->position().x()));
+    return;
+  }
   if (event->button() != Qt::LeftButton) {
     event->ignore();
     return;
   }
+  const qsizetype pos = PositionAt(event->position().x());
+  if (!(event->modifiers() & Qt::ShiftModifier) && InSelection(pos)) {
+    dragFrom_ = event->position().toPoint();  // the selection may be dragged away
+    return;
+  }
   dragging_ = true;
-  MoveCursor(PositionAt(event->position().x()), event->modifiers() & Qt::ShiftModifier);
+  MoveCursor(pos, event->modifiers() & Qt::ShiftModifier);
 }
 
 void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_) {
+    if ((event->position().toPoint() - *dragFrom_).manhattanLength() >= QApplication::startDragDistance()) {
+      dragFrom_.reset();
+      DragSelection(this);
+    }
+    return;
+  }
   if (!dragging_) return;
   const qreal x = event->position().x();
   if (x > width()) {
@@ -204,6 +248,12 @@ void LongLineEdit::mouseMoveEvent(QMouseEvent* event) {
 
 void LongLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (dragFrom_) {
+    // Pressed in the selection and let go without a drag: a plain click.
+    dragFrom_.reset();
+    MoveCursor(PositionAt(event->position().x()), false);
+    return;
+  }
   dragging_ = false;
   OfferSelection();
 }
@@ -215,6 +265,33 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 void LongLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   if (QWidget* owner = focusProxy()) owner->setFocus(Qt::PopupFocusReason);
   ExecContextMenu(this, event->globalPos(), false);
+}
+
+void LongLineEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (HasDroppableText(*event->mimeData())) event->acceptProposedAction();
+}
+
+void LongLineEdit::dragMoveEvent(QDragMoveEvent* event) {
+  if (!HasDroppableText(*event->mimeData())) return;
+  event->acceptProposedAction();
+  dropCursor_ = PositionAt(event->position().x());
+  update();
+}
+
+void LongLineEdit::dragLeaveEvent(QDragLeaveEvent*) {
+  dropCursor_ = -1;
+  update();
+}
+
+void LongLineEdit::dropEvent(QDropEvent* event) {
+  dropCursor_ = -1;
+  if (QWidget* owner = focusProxy()) owner->setFocus(Qt::MouseFocusReason);
+  const bool fromHere = event->source() == this;
+  if (DropText(PositionAt(event->position().x()), *event->mimeData(), fromHere,
+               event->proposedAction() == Qt::CopyAction)) {
+    event->acceptProposedAction();
+  }
+  update();
 }
 
 void LongLineEdit::resizeEvent(QResizeEvent* event) {

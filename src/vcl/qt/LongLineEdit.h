@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QTextLayout;
 
@@ -33,6 +34,8 @@ class LongLineEdit : public QWidget, protected TextEditState {
   int cursorPosition() const { return static_cast<int>(Cursor()); }
   // The first character shown.
   qsizetype FirstShown() const { return first_; }
+  // The text, caret and selection, for the field's accessible interface.
+  TextEditState* EditState() { return this; }
 
   // Handles a key as the field does; the event stays ignored if the field
   // has no use for it. The control it belongs to passes its keys on here.
@@ -55,9 +58,15 @@ class LongLineEdit : public QWidget, protected TextEditState {
   void contextMenuEvent(QContextMenuEvent* event) override;
   void timerEvent(QTimerEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
   void TextReplaced(qsizetype pos, qsizetype removed, qsizetype inserted) override;
   void StateChanged() override;
+  QRect CharacterRect(qsizetype pos) const override;
+  qsizetype CharacterAt(const QPoint& point) const override;
 
  private:
   // Lays out the shown part: the text from `from`, as much as fills the
@@ -67,12 +76,16 @@ class LongLineEdit : public QWidget, protected TextEditState {
   void EnsureCursorVisible();
   qsizetype PositionAt(qreal x) const;
   QRect CursorRect() const;
+  // The caret's rectangle at pos (the drop caret's too).
+  QRect CaretRectAt(qsizetype pos) const;
 
   qsizetype first_ = 0;
   bool focused_ = false;
   bool caretOn_ = false;
   bool dragging_ = false;
-  QString preedit_;
+  qsizetype dropCursor_ = -1;
+  std::optional<QPoint> dragFrom_;  // pressed inside the selection, here  // where dragged text would go, while it is over the field
+  Preedit preedit_;
   QBasicTimer blink_;
 };
 

@@ -119,6 +119,10 @@ void TPageControl::ShowPage(int index) {
   for (int i = 0; i < PageCount(); ++i) {
     if (i != index) qt::Widget(pages_[static_cast<std::size_t>(i)])->setVisible(false);
   }
+  if (index >= 0 && index < PageCount()) {
+    TTabSheet* page = pages_[static_cast<std::size_t>(index)];
+    if (page->OnShow) page->OnShow(page);
+  }
 }
 
 String TPageControl::TabText(int index) const { return qt::FromQString(TabsOf(this)->tabText(index)); }

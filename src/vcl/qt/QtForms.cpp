@@ -26,6 +26,13 @@ bool IsPlainEnter(const QKeyEvent& key) {
   return enter && held == Qt::NoModifier;
 }
 
+// Ctrl+Tab, or Ctrl+Shift+Tab (which Qt reports as Backtab).
+bool IsCtrlTab(const QKeyEvent& key) {
+  const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+  const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  return tab && held == Qt::ControlModifier;
+}
+
 class FormWidget final : public QWidget {
  public:
   explicit FormWidget(TForm* form) : QWidget(nullptr, Qt::Window), form_(form) {
@@ -56,7 +63,9 @@ class FormWidget final : public QWidget {
     // ignores travels on to its parents and must not be offered twice.
     auto* focus = qobject_cast<QWidget*>(watched);
     if (!focus || focus != QApplication::focusWidget() || focus->window() != this) return false;
-    if (!IsPlainEnter(*static_cast<QKeyEvent*>(event))) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (IsCtrlTab(key)) return form_->CtrlTabKey(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+    if (!IsPlainEnter(key)) return false;
     return form_->EnterKey(dynamic_cast<TWinControl*>(qt::ControlOf(focus)));
   }
 

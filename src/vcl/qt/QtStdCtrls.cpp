@@ -7,6 +7,8 @@
 #include "LongLineEdit.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -202,6 +204,13 @@ class ComboWidgetImpl final : public QComboBox {
     return answer.isValid() ? answer : QComboBox::inputMethodQuery(query);
   }
 
+  // The Menu key (and Shift+F10) reach the box, which has the focus: the field's menu opens.
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    QContextMenuEvent forwarded(event->reason(), edit_->mapFromGlobal(event->globalPos()), event->globalPos(),
+                                event->modifiers());
+    QCoreApplication::sendEvent(edit_, &forwarded);
+  }
+
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     QComboBox::mouseDoubleClickEvent(event);
     control_->DblClick();
@@ -280,6 +289,8 @@ TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& o
 }
 
 String TLabel::Caption() const { return qt::FromQString(qt::Widget<QLabel>(this)->text()); }
+
+void TLabel::SetCaption(const String& caption) { qt::Widget<QLabel>(this)->setText(qt::ToQString(caption)); }
 
 TGroupBox::TGroupBox(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, false) {
   Made(native_, new QGroupBox(ParentWidget(Parent)))->setTitle(qt::ToQString(props.Caption));

@@ -20,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 namespace vcl {
@@ -28,6 +29,9 @@ namespace vcl {
 struct TNativeControl {
   ::HWND hwnd = nullptr;
   ::HFONT font = nullptr;  // owned: the font this control set
+  // What the control makes of a WM_COMMAND or WM_NOTIFY it sends its parent
+  // (a check box clicked, a list asking for a cell); true when handled.
+  std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> parentMessage;
 };
 
 namespace win32 {
@@ -63,6 +67,10 @@ void RouteChildMessages(::HWND hwnd);
 String InstalledFace(const String& face);
 // A font of the description at the screen's dpi (the caller owns it).
 ::HFONT CreateFontFor(const TFont& font);
+
+// Whether an input message repeats the last long task's start (an Enter or
+// a press of its control made while it ran): the message loops drop it.
+bool RepeatsBusyTask(const MSG& msg);
 
 // The skin's colours, once the skin is on (clDefault where it gives none).
 const TSkinColors& Skin();

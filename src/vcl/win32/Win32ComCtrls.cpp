@@ -8,18 +8,43 @@
 
 namespace vcl {
 
+namespace {
+
+// The page area as the description places it, at any dpi: 4 pixels round it
+// and 33 from the top, below a strip of tabs as tall as a push button. The
+// system's own tab metrics do not scale with the dpi, so they are not used.
+constexpr int kPageMargin = 4;
+constexpr int kPageTop = 33;
+constexpr int kTabHeight = 25;
+constexpr int kTabPadding = 10;  // each side of a tab's text
+constexpr int kTabEdge = 3;      // above and below it
+constexpr int kMinTabWidth = 50;
+
+}  // namespace
+
 TPageControl::TPageControl(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
   native_.reset(new TNativeControl{win32::CreateControl(this, Parent, WC_TABCONTROLW, String(),
                                                         WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FOCUSONBUTTONDOWN)});
   win32::RouteChildMessages(native_->hwnd);  // what the pages' controls report
   Init(props);
+  ::HWND tabs = native_->hwnd;
+  // Room round each caption at any dpi (the system's padding does not scale).
+  TabCtrl_SetPadding(tabs, win32::Scale(kTabPadding), win32::Scale(kTabEdge));
+  TabCtrl_SetMinTabWidth(tabs, win32::Scale(kMinTabWidth));
+  // A push button's height, or more where the font's line needs it.
+  int line = 0;
+  if (::HDC dc = ::GetDC(tabs)) {
+    ::HGDIOBJ old = native_->font ? ::SelectObject(dc, native_->font) : nullptr;
+    TEXTMETRICW metrics{};
+    if (::GetTextMetricsW(dc, &metrics)) line = metrics.tmHeight;
+    if (old) ::SelectObject(dc, old);
+    ::ReleaseDC(tabs, dc);
+  }
+  TabCtrl_SetItemSize(tabs, 0, std::max(win32::Scale(kTabHeight), line + 2 * win32::Scale(kTabEdge)));
 }
 
 TRect TPageControl::PageRect() const {
-  RECT area{0, 0, win32::Scale(Width()), win32::Scale(Height())};
-  TabCtrl_AdjustRect(native_->hwnd, FALSE, &area);
-  return {win32::Unscale(area.left), win32::Unscale(area.top), win32::Unscale(area.right),
-          win32::Unscale(area.bottom)};
+  return {kPageMargin, kPageTop, Width() - kPageMargin, Height() - kPageMargin};
 }
 
 int TPageControl::ActivePageIndex() const { return TabCtrl_GetCurSel(native_->hwnd); }
@@ -50,6 +75,10 @@ void TPageControl::ShowPage(int index) {
   if (index >= 0 && index < PageCount()) ::ShowWindow(win32::Hwnd(pages_[static_cast<std::size_t>(index)]), SW_SHOWNA);
   for (int i = 0; i < PageCount(); ++i) {
     if (i != index) ::ShowWindow(win32::Hwnd(pages_[static_cast<std::size_t>(i)]), SW_HIDE);
+  }
+  if (index >= 0 && index < PageCount()) {
+    TTabSheet* page = pages_[static_cast<std::size_t>(index)];
+    if (page->OnShow) page->OnShow(page);
   }
 }
 

@@ -37,6 +37,53 @@ std::optional<TFont> InheritedFont(const TControl* control) {
 
 LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
+// The width of a window's text on one line in a font.
+int TextWidth(::HWND hwnd, ::HFONT font) {
+  const String text = win32::WindowText(hwnd);
+  ::HDC dc = ::GetDC(hwnd);
+  if (!dc) return 0;
+  ::HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  RECT rect{};
+  ::DrawTextW(dc, win32::Wide(text), static_cast<int>(text.Length()), &rect, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(hwnd, dc);
+  return rect.right - rect.left;
+}
+
+}  // namespace
+
+namespace {
+
+// Posted to the form by an accelerator key: click the button in lParam.
+constexpr UINT kAcceleratorClick = WM_APP + 0x3E0;
+
+// Finds the button that key names in the form of hwnd's control, and posts
+// its click; false when there is none.
+bool ClickAccelerator(::HWND hwnd, char16_t key) {
+  // Only keys in the form itself, while no dialog over it has disabled it
+  // (GetParent would lead from a dialog to its owner).
+  TControl* control = win32::ControlOf(::GetAncestor(hwnd, GA_ROOT));
+  TForm* form = dynamic_cast<TForm*>(control);
+  if (!form || !::IsWindowEnabled(win32::Hwnd(form))) return false;
+  TButton* button = form ? form->AcceleratorButton(key) : nullptr;
+  if (!button) return false;
+  ::PostMessageW(win32::Hwnd(form), kAcceleratorClick, 0, reinterpret_cast<LPARAM>(button));
+  return true;
+}
+
+// Alt with a character, as the message loop takes it from the queue (before
+// the system makes it the window menu's key): the button whose caption
+// marks the character is clicked instead.
+LRESULT CALLBACK AcceleratorHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE) {
+    MSG* msg = reinterpret_cast<MSG*>(lParam);
+    if (msg->message == WM_SYSCHAR && msg->wParam > ' ' && ClickAccelerator(msg->hwnd, static_cast<char16_t>(msg->wParam))) {
+      msg->message = WM_NULL;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 namespace win32 {
@@ -87,7 +134,12 @@ const wchar_t* PanelClass() {
   return L"QuorravelPanel";
 }
 
-void RouteChildMessages(::HWND hwnd) { ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0); }
+void RouteChildMessages(::HWND hwnd) {
+  // Once per thread: Alt with a character reaches the form's buttons.
+  static const ::HHOOK accelerators = ::SetWindowsHookExW(WH_GETMESSAGE, AcceleratorHook, nullptr, ::GetCurrentThreadId());
+  (void)accelerators;
+  ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0);
+}
 
 ::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass,
                      const String& text, DWORD style, DWORD exStyle) {
@@ -187,8 +239,26 @@ LRESULT ChildColors(UINT message, ::HDC dc, ::HWND child) {
   return reinterpret_cast<LRESULT>(win32::SkinBrush(face, systemFace));
 }
 
+// The control that sent a WM_COMMAND or WM_NOTIFY, if it handles its own.
+TControl* SenderOf(UINT message, LPARAM lParam) {
+  if (lParam == 0) return nullptr;
+  const ::HWND from = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom
+                                           : reinterpret_cast<::HWND>(lParam);
+  TControl* control = win32::ControlOf(from);
+  return control && control->Native() && control->Native()->parentMessage ? control : nullptr;
+}
+
 LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_COMMAND || message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (TControl* sender = SenderOf(message, lParam); sender && sender->Native()->parentMessage(message, wParam, lParam, result)) {
+      return result;
+    }
+  }
   switch (message) {
+    case kAcceleratorClick:
+      reinterpret_cast<TButton*>(lParam)->Click();
+      return 0;
     case WM_COMMAND:
       if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
         if (auto* button = dynamic_cast<TButton*>(win32::ControlOf(reinterpret_cast<::HWND>(lParam)))) {
@@ -263,8 +333,13 @@ void TControl::NativeBoundsChanged() {
   }
   int height = Height();
   // A drop-down combo box's window holds its list too.
-  if (dynamic_cast<TComboBox*>(this)) height += 8 * 20;
-  ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), win32::Scale(Width()), win32::Scale(height), TRUE);
+  if (dynamic_cast<TComboBox*>(this) || dynamic_cast<TDropDownList*>(this)) height += 8 * 20;
+  int width = win32::Scale(Width());
+  // A label is at least as wide as its text on one line, as the component
+  // library's labels size themselves: text widths do not scale exactly with
+  // the dpi, and a label's last character must not wrap out of sight.
+  if (dynamic_cast<TLabel*>(this)) width = std::max(width, TextWidth(hwnd, native_->font));
+  ::MoveWindow(hwnd, win32::Scale(Left()), win32::Scale(Top()), width, win32::Scale(height), TRUE);
 }
 
 bool TControl::Showing() const { return ::IsWindowVisible(native_->hwnd) != FALSE; }

@@ -3,6 +3,7 @@
 // (Forms.cpp) decide, in place of the system's dialog manager.
 #include "Forms.h"
 
+#include "ComCtrls.h"
 #include "StdCtrls.h"
 
 #include "Win32Backend.h"
@@ -106,6 +107,22 @@ bool FormKey(const MSG& msg) {
     if (TWinControl* next = form->FindNextControl(!shift)) FocusByKeyboard(next);
     return true;
   }
+  if (msg.wParam == VK_TAB && ctrl && !alt) return form->CtrlTabKey(!shift);
+  if (auto* pages = dynamic_cast<TPageControl*>(control); pages && !ctrl && !alt && !shift) {
+    // The arrows on the focused strip choose the page beside, as a click would.
+    switch (msg.wParam) {
+      case VK_LEFT:
+      case VK_UP:
+        pages->SelectNextPage(false, false);
+        return true;
+      case VK_RIGHT:
+      case VK_DOWN:
+        pages->SelectNextPage(true, false);
+        return true;
+      default:
+        break;
+    }
+  }
   if (msg.wParam == VK_RETURN && !ctrl && !alt && !shift) {
     if (auto* combo = dynamic_cast<TComboBox*>(form->ActiveControl());
         combo && ::SendMessageW(win32::Hwnd(combo), CB_GETDROPPEDSTATE, 0, 0)) {
@@ -114,6 +131,12 @@ bool FormKey(const MSG& msg) {
     return form->EnterKey(form->ActiveControl());
   }
   return false;
+}
+
+void HandleMessage(const MSG& msg) {
+  if (win32::RepeatsBusyTask(msg) || FormKey(msg)) return;
+  ::TranslateMessage(&msg);
+  ::DispatchMessageW(&msg);
 }
 
 }  // namespace
@@ -208,9 +231,7 @@ void TApplication::ProcessMessages() {
       ::PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits for it
       return;
     }
-    if (FormKey(msg)) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
+    HandleMessage(msg);
   }
 }
 
@@ -219,11 +240,7 @@ int TApplication::Run() {
   if (!main) return 0;
   main->Show();
   MSG msg;
-  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    if (FormKey(msg)) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) HandleMessage(msg);
   return static_cast<int>(msg.wParam);
 }
 

@@ -6,6 +6,11 @@
 
 #include <Scintilla.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace vcl {
@@ -70,6 +75,16 @@ class TScintillaLines final : public TStrings {
     if (!Updating()) Flush();
   }
 
+  // A long batch is written straight into the gathered text, not copied there.
+  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+    if (Length == 0) return;
+    const std::size_t at = pending_.size();
+    pending_.resize(at + Length);
+    Write(pending_.data() + at);
+    if (pending_.back() != u'\n') pending_ += u'\n';
+    if (!Updating()) Flush();
+  }
+
   void Clear() override {
     pending_.clear();
     cleared_ = true;
@@ -83,19 +98,32 @@ class TScintillaLines final : public TStrings {
   void Flush() const {
     if (!cleared_ && pending_.empty()) return;
     ::HWND sci = win32::Hwnd(memo_);
-    std::string text = ToUtf8(pending_);
     Sci(sci, SCI_SETUNDOCOLLECTION, 0);
     if (cleared_) {
-      Sci(sci, SCI_SETTEXT, 0, reinterpret_cast<sptr_t>(text.c_str()));
+      Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
     } else {
       // Text the user typed may lack a final line break; the new lines start below it.
       const auto length = Sci(sci, SCI_GETLENGTH);
-      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') text.insert(0, "\n");
-      Sci(sci, SCI_APPENDTEXT, text.size(), reinterpret_cast<sptr_t>(text.data()));
+      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') {
+        Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
+      }
+    }
+    // Converted and handed over a piece at a time, so that no UTF-8 copy of
+    // the whole text is held beside the gathered one and the document.
+    constexpr std::size_t kPiece = 1 << 20;
+    Sci(sci, SCI_ALLOCATE, static_cast<uptr_t>(Sci(sci, SCI_GETLENGTH)) + pending_.size() * 2);
+    std::string piece;
+    for (std::size_t at = 0; at < pending_.size();) {
+      std::size_t end = std::min(pending_.size(), at + kPiece);
+      // A surrogate pair stays in one piece.
+      if (end < pending_.size() && pending_[end - 1] >= 0xD800 && pending_[end - 1] <= 0xDBFF) --end;
+      piece = ToUtf8(std::u16string_view(pending_).substr(at, end - at));
+      Sci(sci, SCI_APPENDTEXT, piece.size(), reinterpret_cast<sptr_t>(piece.data()));
+      at = end;
     }
     Sci(sci, SCI_EMPTYUNDOBUFFER);
     Sci(sci, SCI_SETUNDOCOLLECTION, 1);
-    pending_.clear();
+    std::u16string().swap(pending_);  // its memory goes back at once
     cleared_ = false;
   }
 
@@ -104,7 +132,57 @@ class TScintillaLines final : public TStrings {
   mutable bool cleared_ = false;
 };
 
-void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options) {
+// Where the words of a row of column headings start (after runs of two or
+// more spaces), as widths of the text before them in the heading's font.
+std::vector<int> HeadingStops(::HWND heading) {
+  std::vector<int> stops;
+  const String caption = win32::WindowText(heading);
+  const std::u16string_view text = caption.View();
+  ::HDC dc = ::GetDC(heading);
+  if (!dc) return stops;
+  const auto font = reinterpret_cast<::HFONT>(::SendMessageW(heading, WM_GETFONT, 0, 0));
+  const ::HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    if (text[i] != u' ' && text[i - 1] == u' ' && text[i - 2] == u' ') {
+      SIZE size{};
+      ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(i), &size);
+      stops.push_back(size.cx);
+    }
+  }
+  if (old) ::SelectObject(dc, old);
+  ::ReleaseDC(heading, dc);
+  return stops;
+}
+
+// The result box's columns stand under the words of the heading above it
+// (the caption of the group box it fills: 汉字, 笔画, 读音). Scintilla has
+// one tab distance, counted in spaces: the one that puts the stops nearest
+// the heading's words (least squares over the stops). Without such a
+// heading, the system's text boxes' rule: every 32 dialog units.
+void SetTabStops(::HWND sci, const TControl* parent) {
+  std::vector<int> stops;
+  if (auto* box = dynamic_cast<const TGroupBox*>(parent)) stops = HeadingStops(win32::Hwnd(box));
+  double distance = 0;
+  if (!stops.empty()) {
+    double weighted = 0, weights = 0;
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+      weighted += static_cast<double>(k + 1) * stops[k];
+      weights += static_cast<double>((k + 1) * (k + 1));
+    }
+    distance = weighted / weights;
+  } else {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    distance = 8 * static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(letters))) /
+               (sizeof letters - 1);
+  }
+  // A hundred spaces, for the width of one without rounding.
+  const std::string hundred(100, ' ');
+  const double space = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(hundred.c_str()))) / 100;
+  const long spaces = space > 0 ? std::lround(distance / space) : 8;
+  Sci(sci, SCI_SETTABWIDTH, static_cast<uptr_t>(std::max(1L, spaces)));
+}
+
+void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options, const TControl* parent) {
   Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
   Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
   const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
@@ -120,12 +198,56 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
-  Sci(sci, SCI_SETTABWIDTH, 8);
+  SetTabStops(sci, parent);
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;
   const bool horizontal = options.ScrollBars == ssHorizontal || options.ScrollBars == ssBoth;
   Sci(sci, SCI_SETVSCROLLBAR, vertical ? 1 : 0);
   Sci(sci, SCI_SETHSCROLLBAR, horizontal ? 1 : 0);
   Sci(sci, SCI_SETWRAPMODE, options.WordWrap && !horizontal ? SC_WRAP_WORD : SC_WRAP_NONE);
+}
+
+// The clipboard's text if it has a line break; else nothing (a long text
+// without one is left where it is, not copied).
+std::u16string ClipboardTextWithBreaks(::HWND owner) {
+  std::u16string text;
+  if (!::OpenClipboard(owner)) return text;
+  if (::HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const char16_t*>(::GlobalLock(data))) {
+      const std::size_t limit = ::GlobalSize(data) / sizeof(char16_t);
+      std::size_t length = 0;
+      bool breaks = false;
+      for (; length < limit && units[length] != u'\0'; ++length) {
+        breaks = breaks || units[length] == u'\r' || units[length] == u'\n';
+      }
+      if (breaks) text.assign(units, length);
+      ::GlobalUnlock(data);
+    }
+  }
+  ::CloseClipboard();
+  return text;
+}
+
+// The system's single-line field cuts a pasted text at its first line break;
+// a text with breaks replaces the selection whole, its breaks kept as code
+// units. Returns false for a text without breaks: the system pastes it.
+bool PasteWhole(::HWND edit) {
+  const std::u16string pasted = ClipboardTextWithBreaks(edit);
+  if (pasted.empty()) return false;
+  DWORD from = 0, to = 0;
+  ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  std::u16string text = win32::WindowText(edit).u16();
+  if (from > to || to > text.size()) return false;
+  text.replace(from, to - from, pasted);
+  // Replacing the selection keeps the field's undo; where the field still
+  // cuts the text there, the whole text is set instead.
+  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(win32::Wide(String(pasted))));
+  if (static_cast<std::size_t>(::GetWindowTextLengthW(edit)) != text.size()) {
+    ::SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text.c_str()));
+    const auto caret = static_cast<LPARAM>(from + pasted.size());
+    ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
+    ::SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+  }
+  return true;
 }
 
 LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
@@ -140,6 +262,9 @@ LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       for (char16_t c : kept) ::DefSubclassProc(hwnd, WM_CHAR, c, lParam);
       return 0;
     }
+    case WM_PASTE:
+      if (PasteWhole(hwnd)) return 0;
+      break;
     case WM_LBUTTONDBLCLK: {
       const LRESULT result = ::DefSubclassProc(hwnd, message, wParam, lParam);
       combo->DblClick();
@@ -235,7 +360,7 @@ TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& opt
         break;
       }
     }
-    SetUpScintilla(native_->hwnd, font, options);
+    SetUpScintilla(native_->hwnd, font, options, Parent);
   }
   Lines->AddText(props.Caption.View());
 }

@@ -1,0 +1,117 @@
+#include "WordListPage.h"
+
+#include "Utf.h"
+
+namespace quorravel::app {
+
+namespace {
+
+// Keeps the items it is given, in order.
+class ItemCollector final : public cli::ItemWriter {
+ public:
+  explicit ItemCollector(std::vector<cli::Item>& items) : items_(items) {}
+  void item(const cli::Item& item) override { items_.push_back(item); }
+
+ private:
+  std::vector<cli::Item>& items_;
+};
+
+// How many of the characters not found the summary names.
+constexpr std::size_t kNamedNotFound = 5;
+
+std::u16string Number(std::uint64_t n) { return FromUtf8(std::to_string(n)); }
+
+}  // namespace
+
+cli::Options OptionsFor(const WordListChoices& choices, cli::Format format) {
+  cli::Options options;
+  options.format = format;
+  options.tone = choices.tone;
+  if (format == cli::Format::Html) return options;
+  options.unique = choices.unique;
+  options.count = choices.unique;
+  options.sort = choices.sort;
+  return options;
+}
+
+WordListTable::WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup)
+    : text_(std::move(text)),
+      choices_(choices),
+      options_(OptionsFor(choices, cli::Format::Tsv)),
+      lookup_(lookup),
+      list_(options_, lookup),
+      readings_(choices.tone, false) {
+  report_.countCharacters(text_);
+  list_.add(text_);
+  ItemCollector collector(items_);
+  list_.write(collector, report_);
+}
+
+std::u16string WordListTable::cell(std::size_t row, Column column) const {
+  const cli::Item& item = items_.at(row);
+  const auto& entry = item.result->entry;
+  switch (column) {
+    case kCharacter:
+      return std::u16string(item.character.units);
+    case kStrokes:
+      return entry ? Number(entry->strokes) : std::u16string();
+    case kReading:
+    case kReadings: {
+      // As the writers spell them: the reading the text means there (with
+      // --unique the one it uses most); all readings each text once (without
+      // tones, zhòng and zhōng are both zhong), the usual one first.
+      if (!entry) return {};
+      if (column == kReading) {
+        const std::u16string_view reading = cli::ReadingOf(item);
+        return reading.empty() ? std::u16string() : FromUtf8(readings_(reading));
+      }
+      const auto& readings = readings_.of(item);
+      if (readings.empty()) return {};
+      std::string all;
+      for (std::size_t i = 0; i < readings.size(); ++i) (all += i ? "," : "") += *readings[i];
+      return FromUtf8(all);
+    }
+    case kCount:
+      return choices_.unique ? Number(item.count) : std::u16string();
+    default:
+      return {};
+  }
+}
+
+std::string WordListTable::write(cli::Format format, bool bom) const {
+  std::string bytes;
+  {
+    cli::Output out(bytes);
+    cli::Options options = OptionsFor(choices_, format);
+    options.bom = bom && format == cli::Format::Csv;
+    cli::Report unused;
+    const auto writer = cli::MakeItemWriter(out, options);
+    if (format == cli::Format::Html) {
+      // The page shows the whole text as it runs, whatever the list's order.
+      cli::WordList running(options, lookup_);
+      running.add(text_);
+      running.write(*writer, unused);
+    } else {
+      list_.write(*writer, unused);
+    }
+    out.flush();
+  }
+  return bytes;
+}
+
+std::u16string SummaryText(const WordListTable& table) {
+  std::u16string text = u"共 " + Number(table.characters()) + u" 字，不同的字 " + Number(table.distinct()) + u" 个";
+  if (table.distinctNotFound() == 0) return text;
+  text += u"，查不到 " + Number(table.distinctNotFound()) + u" 个：";
+  const auto& named = table.firstNotFound();
+  for (std::size_t i = 0; i < named.size() && i < kNamedNotFound; ++i) {
+    const char32_t c = named[i];
+    if (i) text += u' ';
+    // A lone surrogate half cannot be shown: its code point stands in.
+    text += c >= 0xD800 && c <= 0xDFFF ? FromUtf8(CodePointLabel(c)) : UnitsOf(c);
+  }
+  if (table.distinctNotFound() > kNamedNotFound) text += u"…";
+  return text;
+}
+
+}  // namespace quorravel::app

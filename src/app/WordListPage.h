@@ -1,0 +1,75 @@
+// The word list of the 生字表 page: the items of a text exactly as
+// quorravel-lookup's word-list formats make them (the same WordList, orders,
+// tone styles and writers), for the window to show row by row, copy and save.
+// No toolkit here: the window unit turns the rows into a list view.
+#pragma once
+
+#include "CharacterLookup.h"
+#include "ItemWriter.h"
+#include "Options.h"
+#include "Pinyin.h"
+#include "Report.h"
+#include "WordList.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorravel::app {
+
+// The page's options.
+struct WordListChoices {
+  bool unique = true;  // each character once, with its count
+  cli::SortOrder sort = cli::SortOrder::Strokes;
+  ToneStyle tone = ToneStyle::Marks;
+};
+
+// What quorravel-lookup is given to write the same list in `format`:
+// --unique --count when each character comes once, --sort and --tone (html
+// takes only --tone: the page shows the text as it runs).
+cli::Options OptionsFor(const WordListChoices& choices, cli::Format format);
+
+class WordListTable {
+ public:
+  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kColumns };
+
+  // Looks the text up at once; `lookup` must outlive the table.
+  WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup);
+  WordListTable(const WordListTable&) = delete;
+  WordListTable& operator=(const WordListTable&) = delete;
+
+  std::size_t rowCount() const { return items_.size(); }
+  // A cell as the list shows it: the character; its stroke count; its
+  // (first) reading and all its readings, in the chosen tone style; its
+  // count when each character comes once. Empty where the table knows nothing.
+  std::u16string cell(std::size_t row, Column column) const;
+
+  // What quorravel-lookup --report counts: characters read (white space
+  // included), distinct characters listed, and the distinct characters the
+  // table does not know, the first of them in order.
+  std::uint64_t characters() const { return report_.charactersRead(); }
+  std::size_t distinct() const { return list_.distinctCharacters(); }
+  std::size_t distinctNotFound() const { return report_.distinctNotFound(); }
+  const std::vector<char32_t>& firstNotFound() const { return report_.firstNotFound(); }
+
+  // The list as `format` writes it, byte for byte what quorravel-lookup writes
+  // with OptionsFor(choices, format) (and --bom when asked, for csv); html is
+  // the pinyin page of the whole text.
+  std::string write(cli::Format format, bool bom = false) const;
+
+ private:
+  const std::u16string text_;
+  const WordListChoices choices_;
+  const cli::Options options_;  // the list's; list_ keeps a reference to it
+  const CharacterLookup& lookup_;
+  mutable cli::WordList list_;
+  cli::Report report_;
+  std::vector<cli::Item> items_;  // point into list_
+  mutable cli::ReadingText readings_;  // in the writers' own spelling
+};
+
+// The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".
+std::u16string SummaryText(const WordListTable& table);
+
+}  // namespace quorravel::app

@@ -1,0 +1,95 @@
+// The owner-data list view on Qt: a table view over a model that holds only
+// the number of rows and asks the control for each cell it shows.
+#include "QtBackend.h"
+
+#include "ComCtrls.h"
+
+#include <QAbstractTableModel>
+#include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace vcl {
+
+namespace {
+
+class CellModel final : public QAbstractTableModel {
+ public:
+  CellModel(QObject* parent, const TListView* list) : QAbstractTableModel(parent), list_(list) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : list_->ItemCount(); }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : list_->ColumnCount(); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return qt::ToQString(list_->CellText(index.row(), index.column()));
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= list_->ColumnCount()) return {};
+    return qt::ToQString(list_->Column(section).Caption);
+  }
+
+  // Every row is new: the count changed, or what the rows hold did.
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+ private:
+  const TListView* list_;
+};
+
+class ListWidget final : public QTableView {
+ public:
+  ListWidget(QWidget* parent, const TListView* list) : QTableView(parent), model_(new CellModel(this, list)) {
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);  // Tab walks the window's controls
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalHeader()->hide();
+    // Rows of one height: the view never measures a row it does not show.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  CellModel* Model() const { return model_; }
+
+  void FitRows() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) FitRows();
+  }
+
+ private:
+  CellModel* model_;
+};
+
+ListWidget* ListOf(const TListView* list) { return static_cast<ListWidget*>(qt::Widget(list)); }
+
+}  // namespace
+
+TListView::TListView(TWinControl* Parent, const TControlProps& props, const std::vector<TListColumn>& columns)
+    : TWinControl(Parent, true), columns_(columns) {
+  auto* view = new ListWidget(qt::Widget(Parent), this);
+  native_.reset(new TNativeControl{view});
+  Init(props);
+  view->FitRows();
+  for (int i = 0; i < ColumnCount(); ++i) view->setColumnWidth(i, columns_[static_cast<std::size_t>(i)].Width);
+  view->horizontalHeader()->setStretchLastSection(true);
+}
+
+void TListView::NativeItemCountChanged() {
+  ListWidget* view = ListOf(this);
+  view->Model()->Reset();
+  view->scrollToTop();
+}
+
+}  // namespace vcl

@@ -1,0 +1,453 @@
+// The 生字表 page: it lists the query box's text when shown and again when
+// an option changes, and what it copies, saves and opens is byte for byte
+// what quorravel-lookup writes with the matching options (the program is run
+// for each case). Saves are read back; failed saves leave nothing behind.
+#include "TestSupport.h"
+#include "Unit1.h"
+
+#include "ComCtrls.h"
+#include "SaveFile.h"
+#include "ShellApi.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+// A short lesson with what a real paste brings along: punctuation, a line
+// break, a repeated character, a Latin letter and a character above U+FFFF.
+const QString kLesson = QStringLiteral(
+    "床前明月光，疑是地上霜。\n举头望明月，低头思故乡。\n"
+    "小明说：“我会写乐字，也会读音乐的乐。” A \U00020000");
+
+// What quorravel-lookup writes for text with these options.
+QByteArray Lookup(const QStringList& options, const QString& text) {
+  QProcess process;
+  process.start(QStringLiteral(QUORRAVEL_LOOKUP), options + QStringList{QStringLiteral("--"), text});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+    qWarning() << "quorravel-lookup" << options << "failed:" << process.readAllStandardError();
+    return {};
+  }
+  return process.readAllStandardOutput();
+}
+
+const QStringList kSortNames{"text", "strokes", "pinyin", "codepoint"};
+const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
+
+QStringList OptionsFor(bool unique, int sort, int tone) {
+  QStringList options{QStringLiteral("--sort=") + kSortNames[sort], QStringLiteral("--tone=") + kToneNames[tone]};
+  if (unique) options << QStringLiteral("--unique") << QStringLiteral("--count");
+  return options;
+}
+
+QAbstractItemModel* ListModel(const TForm1& form) { return Widget<QTableView>(form.ListView_Words)->model(); }
+
+// The rows the list shows, one string of tab-separated cells each.
+QStringList ShownRows(const TForm1& form) {
+  QAbstractItemModel* model = ListModel(form);
+  QStringList rows;
+  for (int r = 0; r < model->rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+    rows << cells.join(u'\t');
+  }
+  return rows;
+}
+
+// The rows the list must show for a tsv of the CLI: the character, its
+// strokes, its reading in context, all readings and, with counts, the count.
+QStringList RowsOfTsv(const QByteArray& tsv, bool counted) {
+  QStringList lines = QString::fromUtf8(tsv).split(u'\n', Qt::SkipEmptyParts);
+  if (lines.isEmpty()) return {};
+  const QStringList header = lines.takeFirst().split(u'\t');
+  const qsizetype reading = header.indexOf(u"reading"), count = header.indexOf(u"count");
+  QStringList rows;
+  for (const QString& line : lines) {
+    const QStringList f = line.split(u'\t');
+    if (f.size() < 4 || reading < 0) return {};
+    rows << QStringList{f[0], f[1], f[reading], f[2], counted ? f.value(count) : QString()}.join(u'\t');
+  }
+  return rows;
+}
+
+void ShowWordList(TForm1& form) { form.PageControl1->SetActivePage(form.TabSheet3); }
+
+// Runs `act` once a modal window is up (`act` closes it), waiting at most
+// five seconds for one.
+void WhenModal(std::function<void(QWidget*)> act, int triesLeft = 250) {
+  QTimer::singleShot(20, [act, triesLeft] {
+    if (QWidget* modal = QApplication::activeModalWidget()) return act(modal);
+    if (triesLeft > 0) WhenModal(act, triesLeft - 1);
+  });
+}
+
+// Answers the save dialog with a file name and a type, from 1, and agrees
+// to replace a file that is there.
+void AnswerSaveDialog(const QString& file, int type) {
+  WhenModal([file, type](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return (void)modal->close();
+    // The type first: choosing one renames the file to its extension. Then
+    // the whole path typed into the name box, as a user may.
+    dialog->selectNameFilter(dialog->nameFilters().value(type - 1));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) return (void)modal->close();
+    name->setText(file);
+    if (QFileInfo(file).isFile()) {
+      WhenModal([](QWidget* confirm) {
+        if (auto* box = qobject_cast<QMessageBox*>(confirm); box && box->button(QMessageBox::Yes)) {
+          box->button(QMessageBox::Yes)->click();
+        }
+      });
+    }
+    static_cast<QDialog*>(dialog)->accept();  // as the dialog's 保存 button does
+  });
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class WordListPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void filledWhenShownWithTheDefaults();
+  void optionsMatchTheCli_data();
+  void optionsMatchTheCli();
+  void altCCopiesTheTsv();
+  void acceleratorsOnlyOnTheShownPage_data();
+  void acceleratorsOnlyOnTheShownPage();
+  void summaryCountsAsTheReport();
+  void saveEachType_data();
+  void saveEachType();
+  void failedSaveLeavesNothing_data();
+  void failedSaveLeavesNothing();
+  void saveFileWhole_data();
+  void saveFileWhole();
+  void pinyinPageOpensInTheBrowser();
+  void pinyinPageFailureIsShown();
+  void controlsFitThePage();
+};
+
+void WordListPageTest::filledWhenShownWithTheDefaults() {
+  TForm1 form;
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  QCOMPARE(ListModel(form)->rowCount(), 0);  // nothing is done before the page is shown
+  ShowWordList(form);
+  QVERIFY(form.CheckBox_Unique->Checked());
+  QCOMPARE(Q(form.ComboBox_Sort->Items(form.ComboBox_Sort->ItemIndex())), QStringLiteral("笔画"));
+  QCOMPARE(Q(form.ComboBox_Tone->Items(form.ComboBox_Tone->ItemIndex())), QStringLiteral("标调"));
+  const QByteArray tsv = Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson);
+  QVERIFY(!tsv.isEmpty());
+  QCOMPARE(ShownRows(form), RowsOfTsv(tsv, true));
+
+  // Another text: the page lists it when it comes to the front again.
+  form.PageControl1->SetActivePage(form.TabSheet1);
+  form.ComboBox1->SetText(u"中国中");
+  ShowWordList(form);
+  QCOMPARE(ShownRows(form), RowsOfTsv(Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, "中国中"), true));
+  // 中 in 中国 and alone: zhōng both times, its usual reading listed first.
+  QCOMPARE(ShownRows(form).front(), QStringLiteral("中\t4\tzhōng\tzhōng,zhòng\t2"));
+}
+
+void WordListPageTest::optionsMatchTheCli_data() {
+  QTest::addColumn<bool>("unique");
+  QTest::addColumn<int>("sort");
+  QTest::addColumn<int>("tone");
+  QTest::newRow("defaults: once, strokes, marks") << true << 1 << 0;
+  QTest::newRow("every occurrence, text order") << false << 0 << 0;
+  QTest::newRow("every occurrence, by strokes") << false << 1 << 0;
+  QTest::newRow("once, text order") << true << 0 << 0;
+  QTest::newRow("once, pinyin, numbers") << true << 2 << 1;
+  QTest::newRow("once, code point, no tones") << true << 3 << 2;
+  QTest::newRow("once, strokes, zhuyin") << true << 1 << 3;
+  QTest::newRow("every occurrence, pinyin, zhuyin") << false << 2 << 3;
+}
+
+void WordListPageTest::optionsMatchTheCli() {
+  QFETCH(bool, unique);
+  QFETCH(int, sort);
+  QFETCH(int, tone);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  // As the user changes them: each change lists the text anew.
+  if (!unique) QTest::mouseClick(Widget(form.CheckBox_Unique), Qt::LeftButton, {}, QPoint(8, 10));
+  Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(sort);
+  Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
+  QCOMPARE(form.CheckBox_Unique->Checked(), unique);
+
+  const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone), kLesson);
+  QVERIFY(!tsv.isEmpty());
+  QCOMPARE(ShownRows(form), RowsOfTsv(tsv, unique));
+  QGuiApplication::clipboard()->clear();
+  form.Button_Copy->Click();
+  QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), tsv);
+}
+
+void WordListPageTest::altCCopiesTheTsv() {
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  Widget(form.ListView_Words)->setFocus();
+  QGuiApplication::clipboard()->clear();
+  // The button clicks as it shows itself pressed, a moment later.
+  QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_C, Qt::AltModifier);
+  QTRY_COMPARE(QGuiApplication::clipboard()->text().toUtf8(),
+               Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson));
+}
+
+// The form's own rule, which the Win32 backend uses for Alt with a character.
+void WordListPageTest::acceleratorsOnlyOnTheShownPage_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QChar>("key");
+  QTest::addColumn<bool>("copies");
+  QTest::newRow("c on the 生字表 page") << 1 << QChar(u'c') << true;
+  QTest::newRow("C on the 生字表 page") << 1 << QChar(u'C') << true;
+  QTest::newRow("x: no button marks it") << 1 << QChar(u'x') << false;
+  QTest::newRow("c on the query page") << 0 << QChar(u'c') << false;
+  QTest::newRow("c on the About page") << 2 << QChar(u'c') << false;
+}
+
+void WordListPageTest::acceleratorsOnlyOnTheShownPage() {
+  QFETCH(int, page);
+  QFETCH(QChar, key);
+  QFETCH(bool, copies);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(u"中国");
+  form.PageControl1->SetActivePage(form.PageControl1->Pages(page));
+  QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+  QCOMPARE(form.AcceleratorKey(key.unicode()), copies);
+  QCOMPARE(QGuiApplication::clipboard()->text() != QStringLiteral("before"), copies);
+}
+
+void WordListPageTest::summaryCountsAsTheReport() {
+  TForm1 form;
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  // quorravel-lookup --report on the same text gives the figures.
+  QProcess process;
+  process.start(QStringLiteral(QUORRAVEL_LOOKUP), {"--format=tsv", "--unique", "--report", "--", kLesson});
+  QVERIFY(process.waitForFinished(60000));
+  const QString report = QString::fromUtf8(process.readAllStandardError());
+  const QString read = report.section(QStringLiteral("characters read: "), 1).section(u'\n', 0, 0);
+  const QString items = report.section(QStringLiteral("items: "), 1).section(u'\n', 0, 0);
+  const QString missing = report.section(QStringLiteral("not found: "), 1).section(u'\n', 0, 0);
+  QVERIFY(!read.isEmpty() && !items.isEmpty() && !missing.isEmpty());
+  const QString summary = Q(form.Label_Summary->Caption());
+  QVERIFY2(summary.startsWith(QStringLiteral("共 %1 字，不同的字 %2 个，查不到 %3 个：").arg(read, items, missing)),
+           qPrintable(summary));
+  QVERIFY2(summary.contains(u'A') && summary.contains(u'，'), qPrintable(summary));
+}
+
+void WordListPageTest::saveEachType_data() {
+  QTest::addColumn<int>("type");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QStringList>("options");
+  QTest::newRow("CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"};
+  QTest::newRow("TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"};
+  QTest::newRow("JSON") << 3 << "list.json" << QStringList{"--format=json"};
+  QTest::newRow("注音网页") << 4 << "list.html" << QStringList{"--format=html"};
+  QTest::newRow("type from the chosen filter, no extension") << 3 << "list" << QStringList{"--format=json"};
+  QTest::newRow("the extension wins over the filter") << 1 << "list.TSV" << QStringList{"--format=tsv"};
+}
+
+void WordListPageTest::saveEachType() {
+  QFETCH(int, type);
+  QFETCH(QString, name);
+  QFETCH(QStringList, options);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(1);  // numbers: the page's options reach the file
+  // An old file of that name is replaced whole.
+  const QString path = dir.filePath(name);
+  const bool extension = name.contains(u'.');
+  if (extension) {
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'x'));
+  }
+  AnswerSaveDialog(path, type);
+  form.Button_Save->Click();
+
+  QStringList cli = options << QStringLiteral("--tone=numbers");
+  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1);
+  cli.removeDuplicates();
+  const QByteArray want = Lookup(cli, kLesson);
+  QVERIFY(!want.isEmpty());
+  // A name without an extension takes that of the chosen type.
+  const QString saved = extension ? path : path + QStringLiteral(".json");
+  QCOMPARE(ReadFile(saved), want);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(saved).fileName()});
+}
+
+void WordListPageTest::failedSaveLeavesNothing_data() {
+  QTest::addColumn<QString>("folder");  // empty: a new read-only folder
+  QTest::newRow("a read-only folder (for root, an immutable one)") << "";
+  QTest::newRow("a folder where no file can be made") << "/proc";
+}
+
+void WordListPageTest::failedSaveLeavesNothing() {
+  QFETCH(QString, folder);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  // Root writes into read-only folders: for root, the folder is made immutable.
+  const bool root = geteuid() == 0;
+  const auto immutable = [&](bool on) {
+    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), dir.path()}) == 0;
+  };
+  if (folder.isEmpty()) {
+    folder = dir.path();
+    if (root && !immutable(true)) QSKIP("chattr cannot make a folder immutable here");
+    if (!root) QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  }
+  const QString path = QDir(folder).filePath(QStringLiteral("生字表-test.csv"));
+  const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  QString message;
+  AnswerSaveDialog(path, 1);
+  // Then the message box, which is read and closed.
+  QTimer::singleShot(100, [&] {
+    WhenModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+      modal->close();
+    });
+  });
+  form.Button_Save->Click();
+  if (root && folder == dir.path()) immutable(false);
+  QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+  QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：\n") + path), qPrintable(message));
+  QVERIFY(!QFile::exists(path));
+  // Nothing was added (in a folder of our own: /proc changes by itself).
+  if (folder == dir.path()) QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
+void WordListPageTest::saveFileWhole_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("works");
+  QTest::newRow("a new file") << "new.tsv" << true;
+  QTest::newRow("replacing a file") << "old.tsv" << true;
+  QTest::newRow("the longest name the folder takes") << QString(250, u'n') + ".tsv" << true;
+  QTest::newRow("a folder that does not exist") << "no/such/folder/x.tsv" << false;
+  QTest::newRow("a name taken by a folder") << "folder" << false;
+}
+
+void WordListPageTest::saveFileWhole() {
+  QFETCH(QString, name);
+  QFETCH(bool, works);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  QFile old(dir.filePath("old.tsv"));
+  QVERIFY(old.open(QIODevice::WriteOnly));
+  old.write(QByteArray(5000, 'x'));
+  old.close();
+  QVERIFY(QDir(dir.path()).mkpath("folder/inside"));
+  const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+  const QByteArray bytes = "字\t6\tzì\n";
+  const QString path = dir.filePath(name);
+  const auto error = quorravel::app::SaveFileWhole(vcl::qt::FromQString(path).View(), bytes.toStdString());
+  QCOMPARE(!error.has_value(), works);
+  QStringList after = before;
+  if (works && !after.contains(name)) after << name;
+  after.sort();
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), after);
+  if (works) QCOMPARE(ReadFile(path), bytes);
+  else QVERIFY(!error->empty());
+}
+
+void WordListPageTest::pinyinPageOpensInTheBrowser() {
+  QString opened;
+  QByteArray page;
+  vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
+    opened = Q(request.File);
+    page = ReadFile(opened);
+    return vcl::kShellDone;
+  });
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(3);
+  Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(3);  // the page runs with the text all the same
+  QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_P, Qt::AltModifier);
+  QTRY_VERIFY(!opened.isEmpty());
+  vcl::SetShellOpener({});
+  QVERIFY(QFileInfo(opened).isAbsolute());
+  QVERIFY(opened.endsWith(QStringLiteral(".html")));
+  QCOMPARE(page, Lookup({"--format=html", "--tone=zhuyin"}, kLesson));
+  QFile::remove(opened);
+}
+
+void WordListPageTest::pinyinPageFailureIsShown() {
+  vcl::SetShellOpener([](const vcl::TShellRequest&) { return vcl::SE_ERR_NOASSOC; });
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  ShowWordList(form);
+  QString message;
+  WhenModal([&](QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
+    modal->close();
+  });
+  form.Button_Ruby->Click();
+  vcl::SetShellOpener({});
+  QVERIFY2(message.startsWith(QStringLiteral("无法打开网页。")), qPrintable(message));
+  const QString file = message.section(u'\n', -1);
+  QVERIFY2(QFile::exists(file), qPrintable(file));  // the page is there to open by hand
+  QFile::remove(file);
+}
+
+void WordListPageTest::controlsFitThePage() {
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  ShowWordList(form);
+  QWidget* page = Widget(form.TabSheet3);
+  QCOMPARE(page->size(), QSize(401, 415));
+  for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    QVERIFY2(page->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    // No text is clipped: each control is as wide and high as its text needs.
+    if (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) || qobject_cast<QCheckBox*>(child) ||
+        qobject_cast<QComboBox*>(child)) {
+      if (child->objectName() == "Label_Summary") continue;  // checked below with a long summary
+      QVERIFY2(child->sizeHint().width() <= child->width(), qPrintable(child->objectName()));
+      QVERIFY2(child->fontMetrics().height() <= child->height(), qPrintable(child->objectName()));
+    }
+  }
+  form.PageControl1->SetActivePage(form.TabSheet1);
+  form.ComboBox1->SetText(u"一二三四五六七八九十百千万亿兆京垓秭穰沟涧正载极 abcdefghij，。！？");
+  ShowWordList(form);
+  auto* summary = Widget<QLabel>(form.Label_Summary);
+  QVERIFY2(summary->sizeHint().width() <= summary->width(), qPrintable(summary->text()));
+}
+
+QTEST_MAIN(WordListPageTest)
+#include "WordListPageTest.moc"

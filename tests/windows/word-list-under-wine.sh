@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# The 生字表 page of the real quorravel.exe under Wine in an X server, driven
+# through XTEST and read back through the clipboard and the files it saves:
+# a lesson pasted into the query box, the page shown, Alt+C giving what
+# quorravel-lookup.exe --format=tsv --unique --count --sort=strokes writes;
+# each option changed with the keys giving the matching option's list; a
+# save through the system's dialog read back; a save that fails saying so
+# and leaving no file.
+#   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX]
+# Run under xvfb-run. SCREENSHOT-PREFIX-96.png and -144.png show the page at
+# 96 and 144 dpi.
+set -u
+exe=$1 lookup=$2 work=$3 screenshot=${4:-}
+mkdir -p "$work" && work=$(cd "$work" && pwd)
+export WINEPREFIX="$work/wine-word-list" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+mkdir -p "$WINEPREFIX"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+wineserver -p
+trap 'wineserver -k >/dev/null 2>&1' EXIT
+wine cmd /c exit </dev/null >/dev/null 2>&1
+set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+set_dpi 96
+
+pid='' wid=''
+start() {
+  wine "$exe" </dev/null >/dev/null 2>&1 &
+  pid=$!
+  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorravel1\.0\.20131129$' | head -n 1)
+  [ -n "$wid" ] || { fail "no window titled Quorravel1.0.20131129"; return 1; }
+  xdotool windowfocus --sync "$wid"
+  sleep 1
+}
+stop() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+keys() { xdotool key --delay 150 "$@"; sleep 0.7; }
+clipboard() { timeout 10 xclip -o -selection clipboard; }
+# quorravel-lookup.exe's word list of the lesson with these options.
+list_of() { wine "$lookup" --format=tsv "$@" --file "$(winepath -w "$work/lesson.txt")" 2>/dev/null; }
+
+# One line: the Windows query box is a one-line box.
+printf '%s' '床前明月光，疑是地上霜。举头望明月，低头思故乡。小明说：“我会写乐字，也会读音乐的乐。” A 𠀀' \
+  > "$work/lesson.txt"
+
+# Pastes the lesson and shows the page: the query box is the fourth stop of
+# the walk; the page's tab is clicked (the second tab, right of the first).
+show_page() {
+  xclip -selection clipboard <"$work/lesson.txt" >/dev/null 2>&1
+  keys Tab Tab Tab Tab ctrl+v
+  sleep 1
+  xdotool mousemove --window "$wid" 103 15 click 1
+  sleep 1.5
+}
+
+# 1. Alt+C with the defaults, from the tab strip.
+if start; then
+  show_page
+  printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+  keys alt+c
+  want=$(list_of --unique --count --sort=strokes)
+  got=$(clipboard)
+  [ -n "$want" ] && [ "$got" = "$want" ] && ok "Alt+C copies quorravel-lookup's tsv with --unique --count --sort=strokes" ||
+    fail "Alt+C copied:
+$(head -3 <<<"$got")
+want:
+$(head -3 <<<"$want")"
+  if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot-96.png"; fi
+
+  # 2. Each option as the keys change it, then Alt+C again. The walk on the
+  # page: the strip, 每字一次, 排序, 拼音写法, the list, the buttons.
+  check() {  # what, keys, options...
+    local what=$1 moves=$2
+    shift 2
+    for move in $moves; do keys "$move"; done  # one at a time: each may relist the text
+    printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+    keys alt+c
+    want=$(list_of "$@")
+    got=$(clipboard)
+    [ -n "$want" ] && [ "$got" = "$want" ] && ok "$what: as quorravel-lookup $*" || fail "$what: not as quorravel-lookup $*:
+$(head -3 <<<"$got")"
+  }
+  check "每字一次 off" "Tab space" --sort=strokes
+  check "排序 拼音" "Tab Down" --sort=pinyin
+  check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin
+  check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin
+  stop
+fi
+
+# 3. A save through the system's dialog: the name typed, Enter.
+if start; then
+  show_page
+  keys alt+s
+  sleep 1
+  rm -f "$work/saved.tsv"
+  xdotool type --delay 30 "$(winepath -w "$work/saved.tsv")"
+  keys Return
+  for _ in $(seq 50); do [ -f "$work/saved.tsv" ] && break; sleep 0.1; done
+  want=$(list_of --unique --count --sort=strokes)
+  [ -f "$work/saved.tsv" ] && [ "$(cat "$work/saved.tsv")" = "$want" ] &&
+    ok "a save as .tsv holds quorravel-lookup's tsv" || fail "the saved .tsv differs from quorravel-lookup's"
+  ls -A "$work" | grep -q '^\.quorravel-' && fail "a temporary file was left"
+
+  # 4. A save into a read-only folder (for root, an immutable one): the
+  # message says so, and no file is left.
+  mkdir -p "$work/read-only"
+  locked=no
+  if [ "$(id -u)" = 0 ]; then chattr +i "$work/read-only" 2>/dev/null && locked=yes
+  else chmod 555 "$work/read-only" && locked=yes; fi
+  if [ "$locked" = yes ]; then
+    keys alt+s
+    sleep 1
+    xdotool type --delay 30 "$(winepath -w "$work/read-only")\\word-list.csv"
+    keys alt+s         # the dialog's Save (Enter would take the name box's completion)
+    # The message box comes up over the window, captioned with the program's
+    # title (its text is checked by the Linux tests: Wine's box gives none to the clipboard).
+    box=''
+    for _ in $(seq 40); do
+      for w in $(xdotool search --onlyvisible --name '^Quorravel$' 2>/dev/null); do box=$w; done
+      [ -n "$box" ] && break
+      sleep 0.25
+    done
+    [ -n "$box" ] && ok "a failed save says so in a message box" || fail "no message box for a failed save"
+    [ -z "$(ls -A "$work/read-only")" ] || fail "the failed save left $(ls -A "$work/read-only")"
+    chattr -i "$work/read-only" 2>/dev/null || chmod 755 "$work/read-only"
+  else
+    echo "skipped: no folder could be made read-only"
+  fi
+  keys Return
+  stop
+fi
+
+# 5. The page at 144 dpi, for the screenshot.
+if [ -n "$screenshot" ]; then
+  set_dpi 144
+  if start; then
+    xclip -selection clipboard <"$work/lesson.txt" >/dev/null 2>&1
+    keys Tab Tab Tab Tab ctrl+v
+    xdotool mousemove --window "$wid" 155 22 click 1
+    sleep 1
+    import -window "$wid" "$screenshot-144.png"
+    stop
+  fi
+  set_dpi 96
+fi
+
+[ "$failures" = 0 ] || { echo "word-list-under-wine: $failures failed" >&2; exit 1; }
+echo "word-list-under-wine: ok"
