@@ -15,6 +15,7 @@
 #include "Radicals.h"
 #include "Utf.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quorravel::cli {
@@ -50,7 +51,8 @@ class DelimitedWriter : public ItemWriter {
   DelimitedWriter(Output& out, const Options& options)
       : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), columns_(ColumnsOf(options)),
         readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
-        words_(options.tone, options.ascii, options.words) {}
+        words_(options.tone, options.ascii, options.words),
+        counted_(std::find(columns_.begin(), columns_.end(), Column::Count) != columns_.end()) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
@@ -62,30 +64,43 @@ class DelimitedWriter : public ItemWriter {
 
   // The cells that are the same for every item of a character are kept with
   // it, each ended by a NUL (no cell holds one); the reading and the count
-  // are written per item.
+  // are written per item. The whole row, line end included, is kept too for
+  // the reading it was made with: most characters keep theirs through a text,
+  // so most items are one append.
   void item(const Item& item) override {
+    const std::string& reading = placed_(item);
+    LastRow& last = rows_[item];
+    if (last.reading == &reading && !counted_) {
+      out_.append(last.row);
+      return;
+    }
+    last.reading = &reading;
+    compose(item, reading, last.row);
+    out_.append(last.row);
+  }
+
+ private:
+  struct LastRow {
+    const std::string* reading = nullptr;
+    std::string row;
+  };
+
+  void compose(const Item& item, const std::string& reading, std::string& row) {
     std::string& kept = rendered_[item];
     if (kept.empty()) render(item, kept);
-    std::string row;
+    row.clear();
     std::size_t at = 0;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (PerItem(columns_[i])) {
-        if (columns_[i] == Column::Count) {
-          field(std::to_string(item.count), row, i > 0);
-        } else {
-          field(placed_(item), row, i > 0);
-        }
+        field(columns_[i] == Column::Count ? std::to_string(item.count) : reading, row, i > 0);
         continue;
       }
       const std::size_t end = kept.find('\0', at);
       row.append(kept, at, end - at);
       at = end + 1;
     }
-    out_.append(row);
-    endRow();
+    row += lineEnd();
   }
-
- private:
   void render(const Item& item, std::string& kept) {
     const auto& entry = item.result->entry;
     std::optional<RadicalEntry> radical;
@@ -125,7 +140,8 @@ class DelimitedWriter : public ItemWriter {
     }
     out += '"';
   }
-  void endRow() { out_.append(csv_ ? "\r\n" : "\n"); }
+  std::string_view lineEnd() const { return csv_ ? "\r\n" : "\n"; }
+  void endRow() { out_.append(lineEnd()); }
 
   Output& out_;
   bool csv_, bom_;
@@ -133,7 +149,10 @@ class DelimitedWriter : public ItemWriter {
   ReadingText readings_;
   PlacedReadingText placed_;
   WordsText words_;
+  bool counted_;  // a count column: rows differ by more than the reading
   RenderedItems rendered_;
+  // Indexed by item id, like RenderedItems.
+  ItemSlots<LastRow> rows_;
 };
 
 }  // namespace

@@ -103,19 +103,23 @@ class PlacedReadingText {
   const std::string empty_;
 };
 
-// What a writer made of each character, kept under the item's id: a long text
+// What a writer keeps for each character, under the item's id: a long text
 // repeats the same few thousand characters.
-class RenderedItems {
+template <typename Kept>
+class ItemSlots {
  public:
-  // The text kept for this item's character; empty the first time.
-  std::string& operator[](const Item& item) {
-    if (item.id >= texts_.size()) texts_.resize(item.id + 1);
-    return texts_[item.id];
+  // What is kept for this item's character; value-initialised the first time.
+  Kept& operator[](const Item& item) {
+    if (item.id >= slots_.size()) slots_.resize(item.id + 1);
+    return slots_[item.id];
   }
 
  private:
-  std::vector<std::string> texts_;
+  std::vector<Kept> slots_;
 };
+
+// What a writer made of each character; empty the first time.
+using RenderedItems = ItemSlots<std::string>;
 
 // The writer of options.format (not lines).
 std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options);
