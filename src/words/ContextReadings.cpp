@@ -79,6 +79,8 @@ void ReadingStream::settle(std::size_t end) {
   }
   if (taken_ == settled_) readings_.clear();
   const std::size_t start = settled_;
+  // A whole text appended at once settles in many runs: one allocation, not one per doubling.
+  readings_.reserve(buffer_.size() - taken_);
   readings_.resize(readings_.size() + (end - start));
   for (std::size_t i = start; i < end;) {
     std::size_t j = i;
