@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -30,6 +31,24 @@ struct CodePointRange {
   char32_t first, last;
 };
 #include "InvisibleRanges.inc"
+
+bool OutsideInvisibleRanges(char32_t codePoint) noexcept {
+  // The last range that starts at or before the code point.
+  const auto after = std::upper_bound(std::begin(kInvisibleRanges), std::end(kInvisibleRanges), codePoint,
+                                      [](char32_t c, const CodePointRange& range) { return c < range.first; });
+  return after == std::begin(kInvisibleRanges) || codePoint > std::prev(after)->last;
+}
+
+// The answers for the BMP, where nearly all text lies, worked out once: a
+// word list asks for every character of the text.
+const std::bitset<0x10000>& VisibleBmp() {
+  static const std::bitset<0x10000> visible = [] {
+    std::bitset<0x10000> bits;
+    for (char32_t c = 0; c < 0x10000; ++c) bits[c] = OutsideInvisibleRanges(c);
+    return bits;
+  }();
+  return visible;
+}
 
 // What each one-unit query yields when no line matches.
 std::vector<std::uint32_t> NotFoundEntries(std::uint32_t quoted, std::uint32_t empty) {
@@ -59,11 +78,8 @@ std::optional<std::u16string_view> KeyOf(std::u16string_view line) noexcept {
 }
 
 bool IsVisibleCodePoint(char32_t codePoint) noexcept {
-  if (codePoint > 0x10FFFF) return false;
-  // The last range that starts at or before the code point.
-  const auto after = std::upper_bound(std::begin(kInvisibleRanges), std::end(kInvisibleRanges), codePoint,
-                                      [](char32_t c, const CodePointRange& range) { return c < range.first; });
-  return after == std::begin(kInvisibleRanges) || codePoint > std::prev(after)->last;
+  if (codePoint < 0x10000) return VisibleBmp()[codePoint];
+  return codePoint <= 0x10FFFF && OutsideInvisibleRanges(codePoint);
 }
 
 std::string_view VisibilityUnicodeVersion() noexcept { return kInvisibleRangesUnicodeVersion; }

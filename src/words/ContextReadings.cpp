@@ -96,6 +96,14 @@ void ReadingStream::settle(std::size_t end) {
   settled_ = end;
 }
 
+// The usual reading of the character at word[at..end): a word of that one
+// character already holds it (WordTable::usualReading), found by the segmentation.
+std::u16string_view ReadingStream::usualReadingAt(std::u16string_view word, std::size_t at, std::size_t end,
+                                                  const WordInfo& info) const {
+  if (at > 0 || end < word.size()) return table_.usualReading(word.substr(at, end - at));
+  return info.reading ? table_.syllable(info.reading[0]) : std::u16string_view{};
+}
+
 void ReadingStream::readRun(std::size_t start, std::size_t end) {
   const std::u16string_view run(buffer_.data() + start, end - start);
   const std::size_t n = run.size();
@@ -220,7 +228,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
         placed = {syllable, ReadingSource::Word};
       } else if (!rule.empty()) {
         placed = {rule, ReadingSource::Rule};
-      } else if (const std::u16string_view usual = table_.usualReading(word.substr(at, k - at)); !usual.empty()) {
+      } else if (const std::u16string_view usual = usualReadingAt(word, at, k, info); !usual.empty()) {
         placed = {usual, ReadingSource::Usual};
       }
       previousChar = c;

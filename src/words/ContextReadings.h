@@ -57,6 +57,7 @@ class ReadingStream {
  private:
   void settle(std::size_t end);
   void readRun(std::size_t start, std::size_t end);
+  std::u16string_view usualReadingAt(std::u16string_view word, std::size_t at, std::size_t end, const WordInfo& info) const;
 
   const WordTable& table_;
   std::size_t maxRun_;
