@@ -58,6 +58,14 @@ Utf8Decoded DecodeUtf8(std::string_view text, bool moreMayFollow, std::u16string
       ++i;
       continue;
     }
+    // Most Chinese text: three bytes whose first trailing byte may be any
+    // (not E0's overlong forms, not ED's surrogates), both there.
+    if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && n - i > 2 && (bytes[i + 1] & 0xC0) == 0x80 &&
+        (bytes[i + 2] & 0xC0) == 0x80) {
+      *p++ = static_cast<char16_t>((lead & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 | (bytes[i + 2] & 0x3F));
+      i += 3;
+      continue;
+    }
     // Trailing bytes the lead needs, and the range its first trailing byte
     // must lie in (Table 3-7 of the Unicode Standard: no overlong forms, no
     // surrogates, nothing above U+10FFFF).
