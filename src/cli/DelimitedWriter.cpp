@@ -70,11 +70,14 @@ class DelimitedWriter : public ItemWriter {
   void item(const Item& item) override {
     const std::string& reading = placed_(item);
     LastRow& last = rows_[item];
-    if (last.reading == &reading && !counted_) {
+    // The same text may come from another source (a word's syllable, a rule)
+    // and so another string: compared by its bytes before the row is made again.
+    const bool sameReading = last.reading == &reading || (last.reading && *last.reading == reading);
+    last.reading = &reading;
+    if (sameReading && !counted_) {
       out_.append(last.row);
       return;
     }
-    last.reading = &reading;
     compose(item, reading, last.row);
     out_.append(last.row);
   }
