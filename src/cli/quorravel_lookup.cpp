@@ -96,10 +96,14 @@ int WriteWordList(const Options& options, const CharacterLookup& characters, Out
 // Reads the text and writes the output; returns the exit status.
 int LookUp(const Options& options, Output& out, Report& report) {
   const CharLookup units(BuiltinCharTable());
-  // The table above U+FFFF is indexed only when characters are taken whole.
+  // The table above U+FFFF is indexed only when characters are taken whole,
+  // and only once the text has one.
   std::optional<CharLookup> supplementary;
-  if (options.wholeCharacters()) supplementary.emplace(BuiltinSupplementaryTable());
-  const CharacterLookup characters(units, supplementary ? &*supplementary : nullptr);
+  const auto indexSupplementary = [&supplementary]() -> const CharLookup* {
+    return &supplementary.emplace(BuiltinSupplementaryTable());
+  };
+  const CharacterLookup characters =
+      options.wholeCharacters() ? CharacterLookup(units, indexSupplementary) : CharacterLookup(units);
   if (options.format == Format::Lines) return WriteLines(options, units, characters, out, report);
   return WriteWordList(options, characters, out, report);
 }

@@ -27,8 +27,16 @@ std::string CodePointLabel(char32_t codePoint) {
   return buf;
 }
 
+const CharLookup* CharacterLookup::supplementary() const {
+  if (makeSupplementary_) {
+    supplementary_ = makeSupplementary_();
+    makeSupplementary_ = nullptr;
+  }
+  return supplementary_;
+}
+
 std::optional<std::u16string_view> CharacterLookup::lineFor(std::u16string_view character) const {
-  const CharLookup* lookup = character.size() == 2 ? supplementary_ : main_;
+  const CharLookup* lookup = character.size() == 2 ? supplementary() : main_;
   if (!lookup) return std::nullopt;
   const auto line = lookup->findLine(character);
   if (!line) return std::nullopt;

@@ -9,6 +9,7 @@
 #include "CharLookup.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ class CharacterLookup {
   // find nothing. Both lookups must outlive this object.
   explicit CharacterLookup(const CharLookup& main, const CharLookup* supplementary = nullptr)
       : main_(&main), supplementary_(supplementary) {}
+  // The same with a supplementary lookup made when the first character above
+  // U+FFFF is looked up: indexing its table takes longer than reading a long
+  // text that has none. Not for lookups from more than one thread.
+  CharacterLookup(const CharLookup& main, std::function<const CharLookup*()> makeSupplementary)
+      : main_(&main), supplementary_(nullptr), makeSupplementary_(std::move(makeSupplementary)) {}
 
   // The line of one character (one code unit, or a surrogate pair).
   std::optional<std::u16string_view> lineFor(std::u16string_view character) const;
@@ -66,8 +72,11 @@ class CharacterLookup {
   CharResult resultFor(std::u16string_view character) const;
 
  private:
+  const CharLookup* supplementary() const;
+
   const CharLookup* main_;
-  const CharLookup* supplementary_;
+  mutable const CharLookup* supplementary_;
+  mutable std::function<const CharLookup*()> makeSupplementary_;  // empty once called
 };
 
 }  // namespace quorravel

@@ -118,5 +118,25 @@ TEST(CharacterLookup, ACharacterAboveFFFFGoesToTheSupplementaryTable) {
   EXPECT_FALSE(mainOnly.resultFor(u"𫖮").found());
 }
 
+TEST(CharacterLookup, TheSupplementaryLookupIsMadeAtTheFirstCharacterAboveFFFFAndOnce) {
+  const std::vector<std::u16string_view> mainLines = {u"\"中\"\t4\t\"zhòng,zhōng\""};
+  const std::vector<std::u16string_view> supplementaryLines = {u"\"𫖮\"\t11\t\"yǐ\""};
+  const CharTable mainTable(mainLines), supplementaryTable(supplementaryLines);
+  const CharLookup main(mainTable), supplementary(supplementaryTable);
+  int made = 0;
+  const CharacterLookup lazy(main, [&]() -> const CharLookup* {
+    ++made;
+    return &supplementary;
+  });
+
+  EXPECT_EQ(lazy.resultLineFor(u"中"), mainLines[0]);
+  EXPECT_EQ(lazy.resultLineFor(u"x"), u"\"x\"");
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(lazy.resultLineFor(u"𫖮"), supplementaryLines[0]);
+  EXPECT_EQ(lazy.resultLineFor(u"𠀁"), u"\"𠀁\"");
+  EXPECT_TRUE(lazy.resultFor(u"𫖮").found());
+  EXPECT_EQ(made, 1);
+}
+
 }  // namespace
 }  // namespace quorravel
