@@ -15,6 +15,10 @@ void Report::countCharacters(std::u16string_view text) {
 void Report::notFound(char32_t character, std::uint64_t items) {
   items_ += items;
   notFound_ += items;
+  if (character < missingBmp_.size()) {
+    if (missingBmp_.test(character)) return;
+    missingBmp_.set(character);
+  }
   if (missing_.insert(character).second && listed_.size() < kListed) listed_.push_back(character);
 }
 

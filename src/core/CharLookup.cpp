@@ -44,7 +44,9 @@ bool OutsideInvisibleRanges(char32_t codePoint) noexcept {
 const std::bitset<0x10000>& VisibleBmp() {
   static const std::bitset<0x10000> visible = [] {
     std::bitset<0x10000> bits;
-    for (char32_t c = 0; c < 0x10000; ++c) bits[c] = OutsideInvisibleRanges(c);
+    bits.set();
+    for (const CodePointRange& range : kInvisibleRanges)
+      for (char32_t c = range.first; c <= range.last && c < 0x10000; ++c) bits.reset(c);
     return bits;
   }();
   return visible;
