@@ -36,9 +36,9 @@ class TWinControl;
 class TForm;
 
 // The backend's own control behind a TControl; each backend defines it.
-struct TNativeControl;
+struct TNativeControl;  // backend
 struct TNativeDeleter {
-  void operator()(TNativeControl* native) const;
+  void operator()(TNativeControl* native) const;  // backend
 };
 using TNativeHandle = std::unique_ptr<TNativeControl, TNativeDeleter>;
 
@@ -64,11 +64,11 @@ class TControl : public TComponent {
 
   // Its own setting; a visible control inside a hidden parent is not shown.
   bool Visible() const { return visible_; }
-  // On screen: it and every parent up to its form are visible (backend).
-  bool Showing() const;
-  bool Enabled() const;
-  // Paints what has changed now, without waiting for the message loop (backend).
-  void Repaint();
+  // On screen: it and every parent up to its form are visible.
+  bool Showing() const;  // backend
+  bool Enabled() const;  // backend
+  // Paints what has changed now, without waiting for the message loop.
+  void Repaint();  // backend
 
   TNativeControl* Native() const { return native_.get(); }
 
@@ -84,8 +84,8 @@ class TControl : public TComponent {
   std::optional<TFont> font_;
 
  private:
-  void NativeBoundsChanged();  // backend: move the native control
-  void NativeInit(const TControlProps& props);  // backend: name, font, visibility
+  void NativeBoundsChanged();  // backend; move the native control
+  void NativeInit(const TControlProps& props);  // backend; name, font, visibility
 
   TWinControl* parent_;
   TRect bounds_;
@@ -113,7 +113,7 @@ class TWinControl : public TControl {
   virtual void Realign();
 
   bool Focused() const;  // backend
-  void SetFocus();       // backend
+  void SetFocus();  // backend
 
  protected:
   TWinControl(TWinControl* Parent, bool tabStop);
