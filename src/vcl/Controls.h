@@ -51,11 +51,9 @@ class TControl : public TComponent {
   TForm* Form() const;
   TAlign Align() const { return align_; }
   int Tag() const { return tag_; }
-  void SetTag(int tag) { tag_ = tag; }
   const std::optional<TFont>& Font() const { return font_; }
 
   // Place and size within the parent's client area.
-  TRect BoundsRect() const { return bounds_; }
   int Left() const { return bounds_.Left; }
   int Top() const { return bounds_.Top; }
   int Width() const { return bounds_.Width(); }
@@ -112,7 +110,6 @@ class TWinControl : public TControl {
   // room.
   virtual void Realign();
 
-  bool Focused() const;  // backend
   void SetFocus();  // backend
 
  protected:

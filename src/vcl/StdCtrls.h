@@ -83,7 +83,6 @@ class TMemo : public TWinControl {
   ~TMemo() override;
 
   bool WantReturns() const { return options_.WantReturns; }
-  const Options& MemoOptions() const { return options_; }
 
   TStrings* const Lines;
 
