@@ -162,8 +162,8 @@ String InstalledFace(const String& face) {
     ::HDC screen = ::GetDC(nullptr);
     ::EnumFontFamiliesExW(
         screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-          *reinterpret_cast<bool*>(found) = true;
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) -> int {
+          *reinterpret_cast<bool*>(flag) = true;
           return 0;
         },
         reinterpret_cast<LPARAM>(&found), 0);
