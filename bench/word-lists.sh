@@ -21,7 +21,7 @@ lookup="$build/src/cli/quorravel-lookup"
 text="$scratch/text-1m.txt"
 "$build/bench/make_bench_text" 1000000 "$text" >/dev/null
 
-names=(default by-character tsv tsv-strokes csv-unique-count-strokes csv-unique-count-pinyin-numbers json json-zhuyin html)
+names=(default by-character tsv tsv-strokes csv-unique-count-strokes csv-unique-count-pinyin-numbers csv-unique-radical-words json json-zhuyin html)
 args_of() {
   case $1 in
     default) ;;
@@ -30,6 +30,7 @@ args_of() {
     tsv-strokes) echo --format=tsv --sort=strokes ;;
     csv-unique-count-strokes) echo --format=csv --unique --count --sort=strokes ;;
     csv-unique-count-pinyin-numbers) echo --format=csv --unique --count --sort=pinyin --tone=numbers ;;
+    csv-unique-radical-words) echo --format=csv --unique --columns=character,reading,radical,residual,words ;;
     json) echo --format=json ;;
     json-zhuyin) echo --format=json --tone=zhuyin ;;
     html) echo --format=html ;;

@@ -6,6 +6,8 @@ packages, reproducibly (a fixed seed, sources sorted), and writes them as
   extract_sets.py messages [--locale-dir DIR] [--count N]   > messages.raw
   extract_sets.py prose HANDBOOK_ZH_CN_HTML_DIR [--count N] > prose.raw
   extract_sets.py help GNOME_HELP_ZH_CN_DIR [--count N] > help.raw
+  extract_sets.py blind-tech [--locale-dir DIR] [--count N] > blind-tech.raw
+  extract_sets.py blind-prose FORTUNES_DIR [--count N] > blind-prose.raw
 
 messages: the zh_CN translations (.mo) of the packages listed below, as
 installed under /usr/share/locale (or --locale-dir).
@@ -13,6 +15,10 @@ prose: the paragraphs of the Debian Administrator's Handbook in zh-CN (the
 html/zh-CN folder of the debian-handbook package), cut into sentences.
 help: the paragraphs of GNOME's desktop help in zh_CN (the Mallard pages of
 gnome-user-docs, /usr/share/help/zh_CN/gnome-help), cut into sentences.
+blind-tech, blind-prose: text the engine was not developed on. blind-tech:
+the zh_CN translations of other packages (BLIND_CATALOGS); blind-prose: the
+quotations from modern prose writers in fortunes-zh's `chinese.u8`
+(/usr/share/games/fortunes), cut into sentences.
 See SOURCES.md for versions and licenses.
 """
 import argparse
@@ -39,6 +45,32 @@ CATALOGS = {
     "systemd": "systemd",
 }
 
+# Catalogs of other packages, never looked at while the engine was written.
+BLIND_CATALOGS = {
+    "bash": "bash",
+    "coreutils": "coreutils",
+    "diffutils": "diffutils",
+    "findutils": "findutils",
+    "gettext-tools": "gettext",
+    "git": "git",
+    "gnupg2": "gnupg-l10n",
+    "grep": "grep",
+    "make": "make",
+    "man-db": "man-db",
+    "sed": "sed",
+    "tar": "tar",
+}
+
+# fortunes-zh attributions (the text after "-- ") of modern prose; the rest
+# of the file is classical text, poetry and the Debian reference manual.
+MODERN_PROSE_AUTHORS = (
+    "钱钟书", "尤瓦尔·赫拉利", "理查德·马修·斯托曼", "鲁迅", "一九二五年，鲁迅",
+    "吴军", "老舍", "Debian 《行为准则》", "Eric S. Raymond",
+)
+
+# Line ids: one letter per set.
+PREFIX = {"messages": "m", "prose": "p", "help": "h", "blind-tech": "t", "blind-prose": "f"}
+
 HAN = re.compile(r"[\u3400-\u9fff\uf900-\ufaff\U00020000-\U0003ffff]")
 
 
@@ -53,8 +85,8 @@ def clean(text):
     return text or None
 
 
-def message_candidates(locale_dir):
-    for domain in sorted(CATALOGS):
+def message_candidates(locale_dir, catalogs=CATALOGS):
+    for domain in sorted(catalogs):
         path = pathlib.Path(locale_dir) / f"{domain}.mo"
         with open(path, "rb") as f:
             catalog = gettext.GNUTranslations(f)._catalog
@@ -115,15 +147,42 @@ def prose_candidates(folder, pattern):
             yield path.stem, text
 
 
+def fortune_candidates(folder):
+    """Sentences of the fortunes whose attribution names a modern prose writer."""
+    text = (pathlib.Path(folder) / "chinese.u8").read_text(encoding="utf-8")
+    text = re.sub(r"\x1b\[[0-9;]*m", "", text)  # the file colours its attributions
+    texts = set()
+    for fortune in text.split("\n%\n"):
+        attribution = re.search(r"^\s*-- *(.+)$", fortune, re.M)
+        if not attribution or not attribution.group(1).startswith(MODERN_PROSE_AUTHORS):
+            continue
+        body = fortune[:attribution.start()]
+        # Chinese is wrapped without spaces: a line break between two
+        # non-ASCII characters joins them.
+        body = re.sub(r"(?<=[^\x00-\x7f])[ \t]*\n[ \t]*(?=[^\x00-\x7f])", "", body)
+        for sentence in re.findall(r"[^。！？]+[。！？]+”?", clean(body) or ""):
+            sentence = clean(sentence.lstrip("”"))
+            if sentence and 12 <= han_count(sentence) and len(sentence) <= 100:
+                texts.add(sentence)
+    for text in sorted(texts):
+        yield "fortunes", text
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("set", choices=["messages", "prose", "help"])
-    parser.add_argument("source", nargs="?", help="prose, help: the folder of pages")
+    parser.add_argument("set", choices=sorted(PREFIX))
+    parser.add_argument("source", nargs="?", help="prose, help: the folder of pages; blind-prose: of the fortunes")
     parser.add_argument("--locale-dir", default="/usr/share/locale/zh_CN/LC_MESSAGES")
     parser.add_argument("--count", type=int, default=150)
     args = parser.parse_args()
     if args.set == "messages":
         candidates = list(message_candidates(args.locale_dir))
+    elif args.set == "blind-tech":
+        candidates = list(message_candidates(args.locale_dir, BLIND_CATALOGS))
+    elif args.set == "blind-prose":
+        if not args.source:
+            parser.error("blind-prose needs the folder of fortunes-zh's files")
+        candidates = list(fortune_candidates(args.source))
     else:
         if not args.source:
             parser.error(f"{args.set} needs the folder of its pages")
@@ -132,7 +191,7 @@ def main():
     out = sys.stdout
     for number, index in enumerate(picked, 1):
         origin, text = candidates[index]
-        out.write(f"{args.set[0]}{number:03d}-{origin}\t{text}\t\n")
+        out.write(f"{PREFIX[args.set]}{number:03d}-{origin}\t{text}\t\n")
 
 
 if __name__ == "__main__":

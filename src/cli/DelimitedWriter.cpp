@@ -1,7 +1,8 @@
-// tsv and csv: a header row, then one row per item: the character, its
-// stroke count, its readings joined by commas, the usual one first (both
-// empty when the table does not know it), the reading the text means there,
-// and with --count how often it occurs.
+// tsv and csv: a header row, then one row per item. By default the columns are
+// the character, its stroke count, its readings joined by commas, the usual
+// one first (both empty when the table does not know it), the reading the text
+// means there, and with --count how often it occurs; --columns chooses others
+// (code point, radical, residual strokes, words) and their order.
 //
 // csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
 // mark, a comma or a line break is quoted with its quotation marks doubled.
@@ -11,6 +12,7 @@
 // with a quotation mark as quoted.
 #include "ItemWriter.h"
 
+#include "Radicals.h"
 #include "Utf.h"
 
 #include <string>
@@ -18,46 +20,99 @@
 namespace quorravel::cli {
 namespace {
 
+std::vector<Column> ColumnsOf(const Options& options) {
+  if (!options.columns.empty()) return options.columns;
+  std::vector<Column> columns{Column::Character, Column::Strokes, Column::Readings, Column::Reading};
+  if (options.count) columns.push_back(Column::Count);
+  return columns;
+}
+
+std::string_view HeaderOf(Column column) {
+  switch (column) {
+    case Column::Character: return "character";
+    case Column::CodePoint: return "code point";
+    case Column::Strokes: return "strokes";
+    case Column::Reading: return "reading";
+    case Column::Readings: return "readings";
+    case Column::Count: return "count";
+    case Column::Radical: return "radical";
+    case Column::Residual: return "residual strokes";
+    case Column::Words: return "words";
+  }
+  return {};
+}
+
+// Whether a column can differ between two items of one character.
+bool PerItem(Column column) { return column == Column::Reading || column == Column::Count; }
+
 class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const Options& options)
-      : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), count_(options.count),
-        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
+      : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), columns_(ColumnsOf(options)),
+        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
+        words_(options.tone, options.ascii, options.words) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
-    field("character", false);
-    field("strokes");
-    field("readings");
-    field("reading");
-    if (count_) field("count");
+    std::string header;
+    for (std::size_t i = 0; i < columns_.size(); ++i) field(HeaderOf(columns_[i]), header, i > 0);
+    out_.append(header);
     endRow();
   }
 
+  // The cells that are the same for every item of a character are kept with
+  // it, each ended by a NUL (no cell holds one); the reading and the count
+  // are written per item.
   void item(const Item& item) override {
-    std::string& row = rendered_[item];
-    if (row.empty()) render(item, row);
+    std::string& kept = rendered_[item];
+    if (kept.empty()) render(item, kept);
+    std::string row;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      if (PerItem(columns_[i])) {
+        if (columns_[i] == Column::Count) {
+          field(std::to_string(item.count), row, i > 0);
+        } else {
+          field(placed_(item), row, i > 0);
+        }
+        continue;
+      }
+      const std::size_t end = kept.find('\0', at);
+      row.append(kept, at, end - at);
+      at = end + 1;
+    }
     out_.append(row);
-    // A reading holds no separator, quotation mark or line break: never quoted.
-    out_.append(csv_ ? "," : "\t");
-    out_.append(placed_(item));
-    if (count_) field(std::to_string(item.count));
     endRow();
   }
 
  private:
-  // The row without its count and line end.
-  void render(const Item& item, std::string& row) {
-    std::string character;
-    AppendUtf8(item.character.units, character);
-    field(character, row, false);
+  void render(const Item& item, std::string& kept) {
     const auto& entry = item.result->entry;
-    field(entry ? std::to_string(entry->strokes) : "", row);
-    std::string readings;
-    for (const std::string* reading : readings_.of(item)) (readings += readings.empty() ? "" : ",") += *reading;
-    field(readings, row);
+    std::optional<RadicalEntry> radical;
+    if (entry) radical = BuiltinRadicals().find(item.character.codePoint);
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      std::string text;
+      switch (columns_[i]) {
+        case Column::Character: AppendUtf8(item.character.units, text); break;
+        case Column::CodePoint: text = CodePointLabel(item.character.codePoint); break;
+        case Column::Strokes: if (entry) text = std::to_string(entry->strokes); break;
+        case Column::Readings: {
+          const auto& shown = readings_.of(item);
+          for (std::size_t r = 0; r < shown.size(); ++r) (text += r ? "," : "") += *shown[r];
+          break;
+        }
+        case Column::Reading:
+        case Column::Count: continue;  // written per item
+        case Column::Radical: if (radical) AppendUtf8(radical->radical, text); break;
+        case Column::Residual: if (radical) text = std::to_string(radical->residualStrokes); break;
+        case Column::Words: if (entry) text = words_.cell(item.character.codePoint); break;
+      }
+      field(text, kept, i > 0);
+      kept += '\0';
+    }
+    if (kept.empty()) kept += '\0';  // only per-item columns: still kept
   }
-  void field(std::string_view text, std::string& out, bool separated = true) const {
+  void field(std::string_view text, std::string& out, bool separated) const {
     if (separated) out += csv_ ? ',' : '\t';
     if (text.find_first_of(csv_ ? "\",\r\n" : "\"") == std::string_view::npos) {
       out += text;
@@ -70,17 +125,14 @@ class DelimitedWriter : public ItemWriter {
     }
     out += '"';
   }
-  void field(std::string_view text, bool separated = true) {
-    std::string piece;
-    field(text, piece, separated);
-    out_.append(piece);
-  }
   void endRow() { out_.append(csv_ ? "\r\n" : "\n"); }
 
   Output& out_;
-  bool csv_, bom_, count_;
+  bool csv_, bom_;
+  std::vector<Column> columns_;
   ReadingText readings_;
   PlacedReadingText placed_;
+  WordsText words_;
   RenderedItems rendered_;
 };
 

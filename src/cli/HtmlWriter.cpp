@@ -1,6 +1,7 @@
 // html: one self-contained UTF-8 page that shows the text with each found
 // character's reading in context above it (<ruby>). A character with more
-// than one reading has the class "several" and a title listing them all; one
+// than one reading (as the tone style writes them: without tones zhòng and
+// zhōng are one) has the class "several" and a title listing them all; one
 // whose reading is only its usual reading, because nothing in the text
 // decided, also has the class "usual", marked on screen (not in print) so a
 // teacher knows which to check. Everything else (characters the

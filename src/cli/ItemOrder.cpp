@@ -2,6 +2,7 @@
 
 #include "ItemWriter.h"
 #include "Pinyin.h"
+#include "Radicals.h"
 
 #include <unordered_map>
 
@@ -19,9 +20,11 @@ struct SortKey {
   unsigned strokes;
   std::u16string pinyin;  // of the reading at this place
   char32_t codePoint;
+  unsigned radical = 0, residual = 0;  // with --sort=radical
+  int radicalGroup = 2;                // 0 with a radical, 1 found without one, 2 not found
 };
 
-// By pinyin, the reading at this place; by strokes, the character's usual
+// By pinyin, the reading at this place; otherwise the character's usual
 // reading, the same for all its occurrences.
 SortKey KeyOf(const Item& item, SortOrder order) {
   SortKey key{2, 0, {}, item.character.codePoint};
@@ -30,12 +33,24 @@ SortKey KeyOf(const Item& item, SortOrder order) {
     const bool hasReading = !entry->readings.empty() && !entry->readings.front().empty();
     key.group = hasReading ? 0 : 1;
     if (hasReading) key.pinyin = PinyinSortKey(order == SortOrder::Pinyin ? ReadingOf(item) : ReadingsOf(item).front());
+    key.radicalGroup = 1;
+    if (order == SortOrder::Radical)
+      if (const auto radical = BuiltinRadicals().find(item.character.codePoint)) {
+        key.radicalGroup = 0;
+        key.radical = radical->order;
+        key.residual = radical->residualStrokes;
+      }
   }
   return key;
 }
 
 bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
   if (order == SortOrder::CodePoint) return a.codePoint < b.codePoint;
+  if (order == SortOrder::Radical) {
+    if (a.radicalGroup != 0 || b.radicalGroup != 0)
+      return std::tie(a.radicalGroup, a.codePoint) < std::tie(b.radicalGroup, b.codePoint);
+    return std::tie(a.radical, a.residual, a.pinyin, a.codePoint) < std::tie(b.radical, b.residual, b.pinyin, b.codePoint);
+  }
   if (order == SortOrder::Strokes) {
     const int groupA = a.group == 2 ? 1 : 0, groupB = b.group == 2 ? 1 : 0;  // found, then not found
     return std::tie(groupA, a.strokes, a.group, a.pinyin, a.codePoint) <
@@ -48,12 +63,28 @@ bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
 
 void SortItems(std::vector<Item>& items, SortOrder order) {
   if (order == SortOrder::Text) return;
+  const std::vector<std::size_t> places = SortedPlaces(items, order);
+  std::vector<Item> sorted;
+  sorted.reserve(items.size());
+  for (const std::size_t i : places) sorted.push_back(items[i]);
+  items = std::move(sorted);
+}
+
+bool SortAlike(const Item& a, const Item& b, SortOrder order) {
+  const SortKey keyA = KeyOf(a, order), keyB = KeyOf(b, order);
+  return !Before(keyA, keyB, order) && !Before(keyB, keyA, order);
+}
+
+std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder order) {
+  std::vector<std::size_t> places(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) places[i] = i;
+  if (order == SortOrder::Text) return places;
   if (order == SortOrder::Pinyin) {
     // By the reading at each place: occurrences of one character may differ.
     // One key per character and reading.
     std::unordered_map<const char16_t*, std::vector<std::pair<std::uint32_t, std::size_t>>> seen;
     std::vector<SortKey> keys;
-    std::vector<std::size_t> keyOf(items.size()), places(items.size());
+    std::vector<std::size_t> keyOf(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
       auto& same = seen[ReadingOf(items[i]).data()];
       auto it = std::find_if(same.begin(), same.end(), [&](const auto& s) { return s.first == items[i].id; });
@@ -62,15 +93,10 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
         it = same.insert(same.end(), {items[i].id, keys.size() - 1});
       }
       keyOf[i] = it->second;
-      places[i] = i;
     }
     std::stable_sort(places.begin(), places.end(),
                      [&](std::size_t a, std::size_t b) { return Before(keys[keyOf[a]], keys[keyOf[b]], order); });
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (const std::size_t i : places) sorted.push_back(items[i]);
-    items = std::move(sorted);
-    return;
+    return places;
   }
   // One key per distinct character (items of one character share an id),
   // then a counting sort by each key's rank: stable, and linear in the items.
@@ -92,9 +118,8 @@ void SortItems(std::vector<Item>& items, SortOrder order) {
     first[id] = place;
     place += start[id + 1];
   }
-  std::vector<Item> sorted(items.size());
-  for (const Item& item : items) sorted[first[item.id]++] = item;
-  items = std::move(sorted);
+  for (std::size_t i = 0; i < items.size(); ++i) places[first[items[i].id]++] = i;
+  return places;
 }
 
 }  // namespace quorravel::cli

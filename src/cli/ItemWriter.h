@@ -71,6 +71,25 @@ class ReadingText {
   std::vector<const std::string*> distinct_;
 };
 
+// A character's words (组词) with their readings in the chosen tone style, as
+// UTF-8: a reading's syllables written together as pinyin writes a word
+// (yínháng, xī'ān; zhuyin keeps a space between syllables).
+class WordsText {
+ public:
+  WordsText(ToneStyle style, bool ascii, unsigned limit) : style_(style), ascii_(ascii), limit_(limit) {}
+  struct Word {
+    std::string word, reading;
+  };
+  std::vector<Word> operator()(char32_t codePoint) const;
+  // The words in one cell: "银行 yínháng、行走 xíngzǒu".
+  std::string cell(char32_t codePoint) const;
+
+ private:
+  ToneStyle style_;
+  bool ascii_;
+  unsigned limit_;
+};
+
 // The text of an item's reading (ReadingOf) in the tone style, remembered
 // per character for the reading it had last: most characters keep theirs.
 class PlacedReadingText {

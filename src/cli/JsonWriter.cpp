@@ -1,12 +1,16 @@
 // json: one array of objects, one object per line, strings escaped per
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
-//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng","found":true}
-//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false}
-// readings lists the usual reading first; reading is the one the text means there.
-// With --count each object ends with "count":N.
+//   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng",
+//    "found":true,"radical":"丨","residualStrokes":3,"words":[{"word":"其中","reading":"qízhōng"},...]}
+//   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false,
+//    "radical":null,"residualStrokes":null,"words":[]}
+// (each object on one line). readings lists the usual reading first; reading is
+// the one the text means there. --words=0 leaves "words" out; with --count each
+// object ends with "count":N.
 #include "ItemWriter.h"
 
+#include "Radicals.h"
 #include "Utf.h"
 
 #include <cstdio>
@@ -37,13 +41,14 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const Options& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii) {}
+      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
+        words_(options.tone, options.ascii, options.words), withWords_(options.words > 0) {}
 
   void begin() override { out_.append("["); }
 
   void item(const Item& item) override {
     std::string& object = rendered_[item];
-    if (object.empty()) render(item, object);
+    if (object.empty()) render(item, object, details_[item]);
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
     out_.append(object);
@@ -51,6 +56,7 @@ class JsonWriter : public ItemWriter {
     AppendJsonString(placed_(item), tail);
     tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
     out_.append(tail);
+    out_.append(details_[item]);
     if (count_) {
       out_.append(",\"count\":");
       out_.append(std::to_string(item.count));
@@ -61,8 +67,9 @@ class JsonWriter : public ItemWriter {
   void end() override { out_.append(first_ ? "]\n" : "\n]\n"); }
 
  private:
-  // The object up to its readings.
-  void render(const Item& item, std::string& object) {
+  // The object up to its readings, and its radical and words: the reading and
+  // found go between them, per item, and the count after.
+  void render(const Item& item, std::string& object, std::string& details) {
     object = "{\"character\":";
     const char32_t c = item.character.codePoint;
     if (c >= 0xD800 && c <= 0xDFFF) {
@@ -81,6 +88,25 @@ class JsonWriter : public ItemWriter {
       AppendJsonString(*reading, object);
     }
     object += ']';
+    details = ",\"radical\":";
+    const auto radical = entry ? BuiltinRadicals().find(c) : std::nullopt;
+    if (radical) AppendJsonString(ToUtf8(radical->radical), details);
+    details += radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
+    if (withWords_) {
+      details += ",\"words\":[";
+      if (entry) {
+        bool first = true;
+        for (const auto& word : words_(c)) {
+          details += first ? "{\"word\":" : ",{\"word\":";
+          first = false;
+          AppendJsonString(word.word, details);
+          details += ",\"reading\":";
+          AppendJsonString(word.reading, details);
+          details += '}';
+        }
+      }
+      details += ']';
+    }
   }
 
   Output& out_;
@@ -88,7 +114,9 @@ class JsonWriter : public ItemWriter {
   bool first_ = true;
   ReadingText readings_;
   PlacedReadingText placed_;
-  RenderedItems rendered_;
+  WordsText words_;
+  bool withWords_;
+  RenderedItems rendered_, details_;
 };
 
 }  // namespace

@@ -14,7 +14,13 @@ const Choices<Format> kFormats = {
     {"lines", Format::Lines}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"html", Format::Html}};
 const Choices<SortOrder> kSorts = {
     {"text", SortOrder::Text}, {"strokes", SortOrder::Strokes}, {"pinyin", SortOrder::Pinyin},
-    {"codepoint", SortOrder::CodePoint}};
+    {"codepoint", SortOrder::CodePoint}, {"radical", SortOrder::Radical}};
+const Choices<Column> kColumns = {
+    {"character", Column::Character}, {"codepoint", Column::CodePoint}, {"strokes", Column::Strokes},
+    {"reading", Column::Reading}, {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
+    {"residual", Column::Residual}, {"words", Column::Words}};
+// More words than this data/char-words.txt does not keep (tools/gen_char_words.py).
+constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {
     {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
     {"zhuyin", ToneStyle::Zhuyin}};
@@ -40,8 +46,34 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 // Which options were given, for the combination rules.
 struct Given {
   bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false,
-       ascii = false, bom = false;
+       ascii = false, bom = false, columns = false, words = false;
 };
+
+std::vector<Column> ParseColumns(std::string_view list) {
+  std::vector<Column> columns;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = list.find(',', start);
+    const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+    if (name.empty()) throw UsageError("--columns=" + std::string(list) + ": an empty column name");
+    const Column column = Choose(kColumns, "--columns", name);
+    for (const Column c : columns)
+      if (c == column) throw UsageError("--columns=" + std::string(list) + ": '" + std::string(name) + "' twice");
+    columns.push_back(column);
+    if (comma == std::string_view::npos) return columns;
+    start = comma + 1;
+  }
+}
+
+unsigned ParseWordCount(std::string_view value) {
+  if (value.size() == 1 && value[0] >= '0' && value[0] <= '0' + static_cast<int>(kMaxWords)) return value[0] - '0';
+  throw UsageError("--words=" + std::string(value) + ": give a number from 0 to " + std::to_string(kMaxWords));
+}
+
+bool Has(const std::vector<Column>& columns, Column column) {
+  for (const Column c : columns)
+    if (c == column) return true;
+  return false;
+}
 
 void CheckCombinations(const Options& o, const Given& given) {
   const std::string format = "--format=" + std::string(NameOf(kFormats, o.format)) +
@@ -57,6 +89,7 @@ void CheckCombinations(const Options& o, const Given& given) {
     if (given.count) refuse("--count", format, why);
     if (given.sort) refuse("--sort", format, why);
     if (given.tone) refuse("--tone", format, why);
+    if (given.words) refuse("--words", format, why);
   }
   if (given.byCharacter && o.format != Format::Lines)
     refuse("--by-character", format, "every format but lines takes the text character by character");
@@ -65,7 +98,15 @@ void CheckCombinations(const Options& o, const Given& given) {
     if (given.unique) refuse("--unique", format, why);
     if (given.count) refuse("--count", format, why);
     if (given.sort) refuse("--sort", format, why);
+    if (given.words) refuse("--words", format, why);
   }
+  if (given.columns && o.format != Format::Tsv && o.format != Format::Csv)
+    refuse("--columns", format, "it chooses the columns of tsv and csv");
+  if (given.columns && given.count && !Has(o.columns, Column::Count))
+    refuse("--count", "--columns without count", "add count to the columns");
+  if (given.words && (o.format == Format::Tsv || o.format == Format::Csv) && !Has(o.columns, Column::Words))
+    refuse("--words", given.columns ? "--columns without words" : format + " without --columns",
+           "the words are a column only when asked for (--columns=...,words)");
   if (given.ascii && o.tone != ToneStyle::Numbers && o.tone != ToneStyle::None)
     refuse("--ascii", "--tone=" + std::string(NameOf(kTones, o.tone)) + (given.tone ? "" : " (the default)"),
            "it writes ü as v for --tone=numbers or --tone=none");
@@ -122,6 +163,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--format") once(given.format), o.format = Choose(kFormats, name, value());
     else if (name == "--sort") once(given.sort), o.sort = Choose(kSorts, name, value());
     else if (name == "--tone") once(given.tone), o.tone = Choose(kTones, name, value());
+    else if (name == "--columns") once(given.columns), o.columns = ParseColumns(value());
+    else if (name == "--words") once(given.words), o.words = ParseWordCount(value());
     else if (name == "--file" || name == "-f") o.files.emplace_back(path());
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
@@ -134,6 +177,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.help || o.version) return o;
   CheckCombinations(o, given);
+  if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
   if (o.count) o.unique = true;  // how often each character occurs: each once
   return o;
 }

@@ -12,7 +12,9 @@
 namespace quorravel::cli {
 
 enum class Format { Lines, Tsv, Csv, Json, Html };
-enum class SortOrder { Text, Strokes, Pinyin, CodePoint };
+enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
+// The columns --columns can choose for tsv and csv.
+enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words };
 
 struct Options {
   Format format = Format::Lines;
@@ -25,6 +27,10 @@ struct Options {
   bool report = false;
   bool strict = false;
   bool bom = false;
+  // tsv and csv: the columns, in order; empty for the default (character,
+  // strokes, readings, reading, and count with --count).
+  std::vector<Column> columns;
+  unsigned words = 3;  // how many words (组词) per character; 0 leaves them out
   bool help = false;
   bool version = false;
 

@@ -44,11 +44,30 @@ void WordList::countPiece() {
     if (ShowsNothing(c.codePoint)) continue;
     Known& k = known(c);
     ++k.count;
+    if (!options_.unique) {
+      place(k, placed);
+      continue;
+    }
     if (placed.reading.empty()) continue;
     auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
     if (it == k.readings.end()) k.readings.push_back({placed.reading, 1, placed.source});
     else ++it->count;
   }
+}
+
+// Notes the reading of an occurrence just counted. A character has only a few
+// readings, each a view into a table, so their addresses tell them apart.
+void WordList::place(Known& k, const words::PlacedReading& placed) {
+  const auto same = [&](const words::PlacedReading& p) {
+    return p.reading.data() == placed.reading.data() && p.reading.size() == placed.reading.size() &&
+           p.source == placed.source;
+  };
+  const auto it = std::find_if(k.placings.begin(), k.placings.end(), same);
+  const auto index = static_cast<std::uint16_t>(it - k.placings.begin());
+  if (it == k.placings.end()) k.placings.push_back(placed);
+  if (index == 0 && k.placingOf.empty()) return;  // still one placing for every occurrence so far
+  if (k.placingOf.empty()) k.placingOf.assign(k.count - 1, 0);
+  k.placingOf.push_back(index);
 }
 
 void WordList::writeItem(ItemWriter& writer, Report& report, const Item& item) {
@@ -59,49 +78,78 @@ void WordList::writeItem(ItemWriter& writer, Report& report, const Item& item) {
 
 void WordList::write(ItemWriter& writer, Report& report) {
   writer.begin();
-  if (options_.unique || options_.sort != SortOrder::Text) {
-    std::vector<Item> items;
+  if (options_.unique) {
     readings_.finish();
     countPiece();
+    std::vector<Item> items;
     items.reserve(known_.size());  // in order of first occurrence
     for (const Known& k : known_) {
       Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
-      if (options_.unique) {
-        // The reading used most; on a tie, the one met first.
-        const auto most = std::max_element(k.readings.begin(), k.readings.end(),
-                                           [](const auto& a, const auto& b) { return a.count < b.count; });
-        if (most != k.readings.end()) {
-          item.reading = most->reading;
-          item.readingSource = k.readings.size() == 1 ? most->source : words::ReadingSource::Word;
-        }
-        items.push_back(item);
-        continue;
+      // The reading used most; on a tie, the one met first.
+      const auto most = std::max_element(k.readings.begin(), k.readings.end(),
+                                         [](const auto& a, const auto& b) { return a.count < b.count; });
+      if (most != k.readings.end()) {
+        item.reading = most->reading;
+        item.readingSource = k.readings.size() == 1 ? most->source : words::ReadingSource::Word;
       }
-      // Every occurrence: one item for each reading the character has in the text, with its count.
-      std::uint64_t placed = 0;
-      for (const PlacedCount& r : k.readings) {
-        items.push_back({item.character, item.result, r.count, item.id, r.reading, r.source});
-        placed += r.count;
-      }
-      if (k.count > placed) items.push_back({item.character, item.result, k.count - placed, item.id});
+      items.push_back(item);
     }
     SortItems(items, options_.sort);
-    for (Item& item : items) {
-      if (options_.unique) {
-        writeItem(writer, report, item);
-        continue;
-      }
-      // Sorted, every occurrence of a character (with one reading) stands together.
-      const std::uint64_t occurrences = item.count;
-      item.count = 1;
-      for (std::uint64_t n = 0; n < occurrences; ++n) writeItem(writer, report, item);
-    }
+    for (const Item& item : items) writeItem(writer, report, item);
+  } else if (options_.sort != SortOrder::Text) {
+    readings_.finish();
+    countPiece();
+    writeSorted(writer, report);
   } else {
     readings_.reset();  // written again (the window writes one list in several formats): read afresh
     writeText(text_, writer, report);
     finishText(writer, report);
   }
   writer.end();
+}
+
+// Every occurrence, sorted as SortItems sorts them: the occurrences of a
+// character that sort alike (all of them, or with --sort=pinyin those whose
+// readings file alike) stand together in text order, each with its reading.
+void WordList::writeSorted(ItemWriter& writer, Report& report) {
+  struct Group {
+    const Known* known;
+    std::uint16_t group;  // of the known's placings
+  };
+  std::vector<Group> groups;
+  std::vector<Item> firsts;  // the first occurrence of each group, for sorting
+  std::vector<std::vector<std::uint16_t>> groupOf(known_.size());  // per known, of each placing
+  const auto itemWith = [](const Known& k, const words::PlacedReading& placed) {
+    Item item{CharacterAt(k.units, 0), &k.result, 1, k.id};
+    item.reading = placed.reading;
+    item.readingSource = placed.source;
+    return item;
+  };
+  for (const Known& k : known_) {
+    std::vector<std::uint16_t>& of = groupOf[k.id];
+    const std::size_t firstGroup = groups.size();
+    for (std::uint16_t p = 0; p < k.placings.size(); ++p) {
+      const Item item = itemWith(k, k.placings[p]);
+      std::size_t g = firstGroup;
+      if (options_.sort == SortOrder::Pinyin)  // elsewhere a character sorts by its first occurrence alone
+        while (g < groups.size() && !SortAlike(firsts[g], item, options_.sort)) ++g;
+      if (g == groups.size()) {
+        groups.push_back({&k, static_cast<std::uint16_t>(g - firstGroup)});
+        firsts.push_back(item);
+      }
+      of.push_back(static_cast<std::uint16_t>(g - firstGroup));
+    }
+  }
+  for (const std::size_t g : SortedPlaces(firsts, options_.sort)) {
+    const Known& k = *groups[g].known;
+    const std::vector<std::uint16_t>& of = groupOf[k.id];
+    if (k.placingOf.empty()) {  // one placing, one group
+      for (std::uint64_t n = 0; n < k.count; ++n) writeItem(writer, report, firsts[g]);
+      continue;
+    }
+    for (const std::uint16_t p : k.placingOf)
+      if (of[p] == groups[g].group) writeItem(writer, report, itemWith(k, k.placings[p]));
+  }
 }
 
 void WordList::writeText(std::u16string_view chunk, ItemWriter& writer, Report& report) {

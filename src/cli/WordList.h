@@ -6,8 +6,10 @@
 // checked in a first reading and written in a second, chunk by chunk
 // (writeText), so memory stays flat. Otherwise it is collected (add) and
 // written at the end (write): with --unique or --sort only each distinct
-// character and its count (sorted, a character's occurrences stand together),
-// else the text itself as UTF-16 (two bytes a code unit).
+// character and its count (sorted, a character's occurrences stand together)
+// and, sorted without --unique, which of the character's few readings in
+// context each occurrence has (two bytes an occurrence, where it has more than
+// one); else the text itself as UTF-16 (two bytes a code unit).
 #pragma once
 
 #include "CharacterLookup.h"
@@ -53,14 +55,21 @@ class WordList {
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
-    // With --unique or --sort: each reading the text gives it, and how often.
+    // With --unique: each reading the text gives it, and how often.
     std::vector<PlacedCount> readings;
+    // Sorted without --unique: each distinct reading in context (and its
+    // source), in order of first appearance, and the one of each occurrence,
+    // in text order; `placingOf` stays empty while every occurrence has the first.
+    std::vector<words::PlacedReading> placings;
+    std::vector<std::uint16_t> placingOf;
   };
   Known& known(const TextCharacter& c);
   Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
   void writePiece(ItemWriter& writer, Report& report);
   void countPiece();
+  void place(Known& k, const words::PlacedReading& placed);
+  void writeSorted(ItemWriter& writer, Report& report);
 
   const Options& options_;
   const CharacterLookup& lookup_;

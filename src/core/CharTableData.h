@@ -23,6 +23,12 @@ extern const EmbeddedTable kMainTable;
 // data/chartable-supplementary.txt, in quorravel_supplementary_table only.
 extern const EmbeddedTable kSupplementaryTable;
 
+// data/radical-table.txt and data/radicals.txt, in quorravel_core (Radicals.h).
+extern const EmbeddedTable kRadicalTable;
+extern const EmbeddedTable kRadicals;
+// data/char-words.txt, in quorravel_core (CharWords.h).
+extern const EmbeddedTable kCharWords;
+
 // A table over the embedded lines (views into the static text).
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded);
 

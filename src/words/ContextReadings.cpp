@@ -11,6 +11,8 @@ namespace {
 
 // Rules look back over at most this many code units before a run.
 constexpr std::size_t kContext = 16;
+// 以…为… holds within a short phrase: 以空环境为起点.
+constexpr std::size_t kYiReach = 10;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == 0xA0; }
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
@@ -136,6 +138,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   auto wordAt = [&](std::size_t i) -> std::u16string_view { return run.substr(i, next_[i] - i); };
   // The character before the run, white space skipped.
   char32_t beforeRun = 0;
+  bool lineBreakBeforeRun = false;
   for (std::size_t k = start; k > 0;) {
     --k;
     if (k > 0 && IsLow(buffer_[k]) && IsHigh(buffer_[k - 1])) --k;
@@ -145,6 +148,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       beforeRun = c;
       break;
     }
+    lineBreakBeforeRun = lineBreakBeforeRun || c == U'\n' || c == U'\r';
     if (start - k > kContext) break;
   }
   char32_t afterRun = 0;
@@ -159,6 +163,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   std::u16string_view previousWord;
   char previousClass = 0;
   char32_t previousChar = beforeRun;
+  std::size_t yiAt = n;  // where the last 以 standing alone is, n if none
   for (std::size_t i = 0; i < n;) {
     const std::u16string_view word = wordAt(i);
     const WordInfo& info = chosen_[i];
@@ -195,9 +200,17 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
         context.beforeClass = previousClass;
         context.beforeWord = previousWord;
         context.afterClass = nextWord.empty() ? 0 : chosen_[wordEnd].wordClass;
+        if (const std::size_t past = wordEnd + nextWord.size(); !nextWord.empty() && past < n) {
+          std::size_t m = past;
+          context.afterNext = NextCodePoint(run, m);
+        } else if (!nextWord.empty()) {
+          context.afterNext = afterRun;
+        }
+        context.lineBreakBefore = i + at == 0 && lineBreakBeforeRun;
         context.alone = alone;
         context.wordClass = info.wordClass;
         context.firstInWord = at == 0;
+        context.yiBefore = yiAt < i && i - yiAt <= kYiReach;
         rule = RuleReading(context);
         overrides = !rule.empty() && RuleOverridesWord(context);
       }
@@ -210,6 +223,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       }
       previousChar = c;
     }
+    if (word == u"以") yiAt = i;
     previousWord = word;
     previousClass = info.wordClass;
     i = wordEnd;

@@ -3,12 +3,27 @@
 // and its neighbours decide. Each rule is small and follows the modern standard
 // dictionaries (现代汉语词典); there is no tone sandhi (不 is bù, 一 is yī).
 //
-//   为  wéi after a verb (设置为, 改为), and after a noun before a value that
-//       follows (大小为 10, 类型为 int); otherwise the usual wèi ("for").
+//   为  wéi after a verb (设置为, 改为); after 以 a few characters before (以空环境
+//       为起点); after 其 之 (称其为); after 则 若 如果 均 (则为真, 如果为负数) and,
+//       before a value, after 皆 都 亦 也 仍 (都为空); after a noun or a code
+//       or measure word before a value: a code, a number, an adjective or measure word, 空 真 假
+//       零 正 负 (大小为 10, 主体为空, <参数> 为 "-"). Not before a pronoun, 此 了 何
+//       之 (都为他, 为此). Otherwise the usual wèi ("for").
 //   行  háng counting rows or naming a row: after a numeral, 第, 每, 几, 多, 首,
-//       末 or a digit (第三行, 每行, 第 3 行), before 号 数 首 尾 宽 高 距;
-//       this also overrides a word's reading (一行 yī xíng "a party" becomes
-//       yī háng: in today's texts it counts rows far more often).
+//       末, 该, 此, 续 or a digit (第三行, 每行, 第 3 行, 该行), before 号 数 首 尾
+//       宽 高 距 末; this also overrides a word's reading (一行 yī xíng "a party"
+//       becomes yī háng, 此行 cǐ xíng "this trip" cǐ háng: in today's texts they
+//       count and name rows far more often). Alone after a noun, 输入 输出 当前
+//       空 or a code (标题行, 输入行, %s 行), unless 不 吗 吧 啊 呢 得 了 follow
+//       (方法行不行: "will do").
+//   过  guo, the aspect particle, alone after a verb (封装过的, 见过), but not
+//       before 来 去 or an adjective (包含过多: "too"), nor after a verb of
+//       passing that takes 过 "over" (跳过, 绕过, 越过); otherwise guò.
+//   相  xiàng ("looks") after a noun, an adjective or a verb (or ending a word
+//       without a reading: 可怜相), closing a
+//       phrase or before 的 了 (一副可怜相); otherwise xiāng ("mutually").
+//   当  dàng in 上…的当 ("be taken in"): alone after 的, closing a phrase or
+//       before 了 啦 (上了他的当); otherwise dāng.
 //   只  zhī, the measure word, after a numeral or a digit (一只, 两只); else zhǐ.
 //   地  de after an adjective, an adverb, a state word, an idiom or a doubled
 //       word (认真地, 慢慢地); dì after a noun, a pronoun, a numeral or a verb
@@ -29,17 +44,21 @@ struct RuleContext {
   char32_t character = 0;
   char32_t before = 0;       // the character before, white space skipped; 0 at the start
   char32_t after = 0;        // the character after, white space skipped; 0 at the end
+  char32_t afterNext = 0;    // the character after the word after; 0 if none
+  bool lineBreakBefore = false;  // a line break lies between the character and `before`
   char beforeClass = 0;      // word class of the word before (jieba's tag letter), 0 if none
   std::u16string_view beforeWord;  // that word
   char afterClass = 0;       // word class of the word after
   bool alone = true;         // the character is a word of its own
   char wordClass = 0;        // class of the word it is in
   bool firstInWord = true;
+  bool yiBefore = false;     // 以, a word of its own, shortly before in the same run (以…为…)
 };
 
 // Whether any rule speaks of the character (the others skip the context).
 constexpr bool HasRule(char32_t c) {
-  return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还';
+  return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还' || c == U'过' ||
+         c == U'相' || c == U'当';
 }
 
 // The reading a rule gives, or empty when no rule decides.

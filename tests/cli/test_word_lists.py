@@ -252,7 +252,7 @@ class Orders(unittest.TestCase):
 
     def test_sort_without_unique_repeats_each_counted_row(self):
         text = ''.join(chr(0x4E00 + (n * 7919) % 300) for n in range(3000)) + 'x，😀\ufeff𫖮' * 5
-        for sort in ('strokes', 'pinyin', 'codepoint'):
+        for sort in ('strokes', 'pinyin', 'codepoint', 'radical'):
             with self.subTest(sort):
                 counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--sort=' + sort, text),
                                                       newline=''), delimiter='\t'))[1:]
@@ -264,6 +264,111 @@ class Orders(unittest.TestCase):
                     rows, expanded = sorted(rows), sorted(expanded)
                 self.assertEqual(rows, expanded)
                 self.assertEqual(len(every), 3020)
+
+    def test_sorted_occurrences_keep_their_own_readings_in_text_order(self):
+        # Kept compactly while sorting, each occurrence still has the reading of its place: a character's rows
+        # stand together in text order (with --sort=pinyin, those of one reading), from a pipe and from a file.
+        text = '行走，银行，行长得了。重新，重要，行业，长大，觉得，了解，还钱，还是' * 3 + '行'
+        in_text_order = [r for r in parse_tsv(ok('--format=tsv', text)) if r[0] != '，' and r[0] != '。']
+        self.assertEqual({r[3] for r in in_text_order if r[0] == '行'}, {'xíng', 'háng'})
+        for sort in ('strokes', 'codepoint', 'radical', 'pinyin'):
+            with self.subTest(sort):
+                rows = [r for r in parse_tsv(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()))
+                        if r[0] != '，' and r[0] != '。']
+                group = (lambda r: (r[0], r[3])) if sort == 'pinyin' else (lambda r: r[0])
+                groups = list(dict.fromkeys(group(r) for r in rows))
+                expected = [r for g in groups for r in in_text_order if group(r) == g]
+                self.assertEqual('\n'.join(map(str, rows)), '\n'.join(map(str, expected)))
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, 'text.txt')
+                    with open(path, 'w', encoding='utf-8') as f:
+                        f.write(text)
+                    self.assertEqual(ok('--format=tsv', '--sort=' + sort, '-f', path),
+                                     ok('--format=tsv', '--sort=' + sort, stdin=text.encode()))
+
+
+class Columns(unittest.TestCase):
+    """--columns, the radical and words columns, --words and --sort=radical."""
+
+    def table(self, *args, fmt='tsv'):
+        out = ok('--format=' + fmt, *args)
+        return list(csv.reader(io.StringIO(out, newline=''), delimiter=',' if fmt == 'csv' else '\t',
+                               quoting=csv.QUOTE_MINIMAL if fmt == 'csv' else csv.QUOTE_NONE))
+
+    def test_columns_are_chosen_and_ordered(self):
+        for fmt in ('tsv', 'csv'):
+            with self.subTest(fmt):
+                table = self.table('--unique', '--columns=radical,character,residual,codepoint,strokes,count',
+                                   '河说河x𫖮\ue815', fmt=fmt)
+                self.assertEqual(table[0], ['radical', 'character', 'residual strokes', 'code point', 'strokes', 'count'])
+                self.assertEqual(table[1:], [
+                    ['氵', '河', '5', 'U+6CB3', '8', '2'],
+                    ['讠', '说', '7', 'U+8BF4', '9', '1'],
+                    ['', 'x', '', 'U+0078', '', '1'],          # not found
+                    ['', '𫖮', '', 'U+2B5AE', '12', '1'],      # above U+FFFF: no radical, never an error
+                    ['', '\ue815', '', 'U+E815', '2', '1'],   # a symbol of the table without a radical
+                ])
+
+    def test_reading_column_follows_each_place(self):
+        # One character, two readings in one text: the kept cells of 行 are shared, its reading is not.
+        table = self.table('--columns=reading,character,radical,residual', '银行行走')
+        self.assertEqual(table, [['reading', 'character', 'radical', 'residual strokes'],
+                                 ['yín', '银', '钅', '6'], ['háng', '行', '行', '0'],
+                                 ['xíng', '行', '行', '0'], ['zǒu', '走', '走', '0']])
+
+    def test_words_cell_holds_words_with_readings(self):
+        table = self.table('--columns=character,words', '--tone=numbers', '行x')
+        self.assertEqual(table[0], ['character', 'words'])
+        words = [w.split(' ') for w in table[1][1].split('、')]
+        self.assertEqual(len(words), 3)  # the default
+        for word, reading in words:
+            self.assertIn('行', word)
+        # Readings of both common readings of 行 among its first words.
+        readings = {reading for _, reading in words}
+        self.assertTrue(any('xing2' in r for r in readings) and any('hang2' in r for r in readings), readings)
+        self.assertEqual(table[2], ['x', ''])
+        self.assertEqual(len(self.table('--columns=words', '--words=1', '行')[1][0].split('、')), 1)
+        self.assertEqual(self.table('--columns=character,words', '--words=0', '行')[1], ['行', ''])
+
+    def test_json_items_carry_radical_residual_and_words(self):
+        items = json.loads(ok('--format=json', '银x'))
+        self.assertEqual((items[0]['radical'], items[0]['residualStrokes']), ('钅', 6))
+        self.assertTrue(items[0]['words'] and all('银' in w['word'] and w['reading'] for w in items[0]['words']))
+        self.assertIn({'word': '银行', 'reading': 'yínháng'}, items[0]['words'])
+        self.assertEqual((items[1]['radical'], items[1]['residualStrokes'], items[1]['words']), (None, None, []))
+        self.assertNotIn('words', json.loads(ok('--format=json', '--words=0', '银'))[0])
+        self.assertEqual(len(json.loads(ok('--format=json', '--words=5', '银'))[0]['words']), 5)
+
+    def test_sort_by_radical_then_residual_strokes(self):
+        out = ok('--format=tsv', '--unique', '--sort=radical', '--columns=character', '河你九打x他汉说，语\ue815')
+        # 丿 亻 扌 氵 讠 in the radical table's order; by residual strokes within one (他 3, 你 5);
+        # 说 and 语 both 7: by reading; then found characters without a radical, then the rest.
+        self.assertEqual([r[0] for r in csv.reader(io.StringIO(out), delimiter='\t')][1:],
+                         list('九他你打汉河说语\ue815x，'))
+
+    def test_usage_errors(self):
+        cases = [
+            (['--format=tsv', '--columns=character,pinyin'], ["'pinyin'", '--columns', 'radical|residual|words']),
+            (['--format=tsv', '--columns=character,,words'], ['empty column name']),
+            (['--format=tsv', '--columns=words,words'], ["'words' twice"]),
+            (['--format=json', '--columns=radical'], ['--columns', '--format=json']),
+            (['--columns=radical'], ['--columns', '--format=lines']),
+            (['--format=csv', '--count', '--columns=character'], ['--count', 'without count']),
+            (['--format=csv', '--words=2'], ['--words', 'without --columns']),
+            (['--format=csv', '--columns=radical', '--words=2'], ['--words', 'without words']),
+            (['--format=json', '--words=7'], ['--words=7', '0 to 6']),
+            (['--format=html', '--words=1'], ['--words', '--format=html']),
+            (['--sort=radical'], ['--sort', '--format=lines']),
+            (['--format=html', '--sort=radical'], ['--sort', '--format=html']),
+            (['--format=tsv', '--sort=radicals'], ["'radicals'", 'codepoint|radical']),
+        ]
+        for args, mentions in cases:
+            with self.subTest(args):
+                result = run('中', *args)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b'')
+                for mention in mentions:
+                    self.assertIn(mention, result.stderr.decode())
 
 
 class ToneStyles(unittest.TestCase):
@@ -607,6 +712,8 @@ class Checks(unittest.TestCase):
             (['--format=csv', '--format=json'], ['--format is given twice']),
             (['--format', 'csv', '--sort=pinyin', '--sort', 'strokes'], ['--sort is given twice']),
             (['--format=csv', '--tone=none', '--tone=none'], ['--tone is given twice']),
+            (['--format=csv', '--columns=character', '--columns=radical'], ['--columns is given twice']),
+            (['--format=json', '--words=1', '--words', '2'], ['--words is given twice']),
         ]
         for args, mentions in cases:
             with self.subTest(args):
@@ -622,7 +729,8 @@ class Checks(unittest.TestCase):
         text = ok('--help')
         for option in ('--format=lines|tsv|csv|json|html', '--by-character', '--unique', '--count',
                        '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
-                       '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:'):
+                       '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:',
+                       '--columns=LIST', '--words=N', 'codepoint|radical'):
             self.assertIn(option, text)
         self.assertIn('no syllable of\n', text)  # what zhuyin does with a reading it cannot write
         # Options given with a space before the value work as with '='.

@@ -46,6 +46,23 @@ class Standard(unittest.TestCase):
         self.assertEqual(gen_words.word_reading("这个", ("zhe4", "ge5"), TABLE, USUAL), ["zhè", "ge"])
         self.assertIsNone(gen_words.word_reading("关系", ("guan1",), TABLE, USUAL))
 
+    def test_neutral_tone_the_spoken_corpus_attests_stays(self):
+        table = dict(TABLE, 知=["zhī"], 识=["shí", "zhì"], 部=["bù"], 分=["fēn", "fèn"])
+        pinlu = {"识": [("shi", 908), ("shí", 267)], "分": [("fēn", 2405), ("fèn", 559), ("fen", 532)],
+                 "系": [("xì", 724)]}
+        neutral = gen_words.attested_neutral(pinlu)
+        self.assertEqual(neutral, {"识": {"shi"}, "分": {"fen"}})
+        cases = [("知识", ("zhi1", "shi5"), ["zhī", "shi"]),
+                 ("部分", ("bu4", "fen5"), ["bù", "fen"]),
+                 ("关系", ("guan1", "xi5"), ["guān", "xì"]),  # not attested: the table's reading
+                 ("一个", ("yi1", "ge5"), ["yī", "gè"])]     # 个 after a numeral is gè whatever is attested
+        for word, syllables, wanted in cases:
+            with self.subTest(word):
+                given = cedict.standard_syllables(word, syllables)
+                self.assertEqual(gen_words.word_reading(word, given, table, USUAL, neutral), wanted)
+        self.assertEqual(gen_words.word_reading("一个", cedict.standard_syllables("一个", ("yi1", "ge5")), table,
+                                                USUAL, {"个": {"ge"}}), ["yī", "gè"])
+
     def test_the_entry_with_most_senses_then_the_usual_readings(self):
         entries = cedict.parse_cedict(
             "# comment\n"
