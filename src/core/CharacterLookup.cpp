@@ -2,6 +2,7 @@
 
 #include "Utf.h"
 
+#include <bitset>
 #include <cstdio>
 
 namespace quorravel {
@@ -17,8 +18,22 @@ std::u16string UnitsOf(char32_t codePoint) {
   return std::u16string(units, WriteUtf16(codePoint, units));
 }
 
-bool ShowsNothing(char32_t c) noexcept {
+namespace {
+
+bool ShowsNothingOfItself(char32_t c) noexcept {
   return IsWhiteSpaceOrControl(c) || (!IsVisibleCodePoint(c) && !(c >= 0xD800 && c <= 0xDFFF));
+}
+
+}  // namespace
+
+bool ShowsNothing(char32_t c) noexcept {
+  // Asked for every character of a word list: the BMP's answers worked out once.
+  static const std::bitset<0x10000> bmp = [] {
+    std::bitset<0x10000> bits;
+    for (char32_t b = 0; b < 0x10000; ++b) bits[b] = ShowsNothingOfItself(b);
+    return bits;
+  }();
+  return c < 0x10000 ? bmp[c] : ShowsNothingOfItself(c);
 }
 
 std::string CodePointLabel(char32_t codePoint) {
