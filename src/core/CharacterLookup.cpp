@@ -7,12 +7,6 @@
 
 namespace quorravel {
 
-TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
-  std::size_t next = pos;
-  const char32_t codePoint = NextCodePoint(text, next);
-  return {codePoint, text.substr(pos, next - pos)};
-}
-
 std::u16string UnitsOf(char32_t codePoint) {
   char16_t units[2];
   return std::u16string(units, WriteUtf16(codePoint, units));

@@ -7,6 +7,7 @@
 
 #include "CharEntry.h"
 #include "CharLookup.h"
+#include "Utf.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,7 +25,12 @@ struct TextCharacter {
 };
 
 // The character that starts at `pos` (pos < text.size()).
-TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept;
+// Inline: a word list asks this of every character.
+inline TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
+  std::size_t next = pos;
+  const char32_t codePoint = NextCodePoint(text, next);
+  return {codePoint, text.substr(pos, next - pos)};
+}
 
 // The UTF-16 code units of a code point (one, or a surrogate pair).
 std::u16string UnitsOf(char32_t codePoint);
