@@ -148,7 +148,7 @@ void TForm1::CreateWordListTab() {
 std::vector<TListColumn> TForm1::WordListColumns(bool radicals) {
   std::vector<TListColumn> columns{{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}};
   // 组词 runs long: the list scrolls sideways for it.
-  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 320}});
+  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 480}});
   return columns;
 }
 

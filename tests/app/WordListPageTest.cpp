@@ -19,7 +19,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -296,18 +298,24 @@ void WordListPageTest::saveEachType_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QStringList>("options");
-  QTest::newRow("CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"};
-  QTest::newRow("TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"};
-  QTest::newRow("JSON") << 3 << "list.json" << QStringList{"--format=json"};
-  QTest::newRow("注音网页") << 4 << "list.html" << QStringList{"--format=html"};
-  QTest::newRow("type from the chosen filter, no extension") << 3 << "list" << QStringList{"--format=json"};
-  QTest::newRow("the extension wins over the filter") << 1 << "list.TSV" << QStringList{"--format=tsv"};
+  QTest::addColumn<bool>("radicals");
+  QTest::newRow("CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"} << false;
+  QTest::newRow("TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"} << false;
+  QTest::newRow("JSON") << 3 << "list.json" << QStringList{"--format=json"} << false;
+  QTest::newRow("注音网页") << 4 << "list.html" << QStringList{"--format=html"} << false;
+  QTest::newRow("type from the chosen filter, no extension") << 3 << "list" << QStringList{"--format=json"} << false;
+  QTest::newRow("the extension wins over the filter") << 1 << "list.TSV" << QStringList{"--format=tsv"} << false;
+  QTest::newRow("部首和组词: CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"} << true;
+  QTest::newRow("部首和组词: TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"} << true;
+  QTest::newRow("部首和组词: JSON holds them anyway") << 3 << "list.json" << QStringList{"--format=json"} << true;
+  QTest::newRow("部首和组词: 注音网页 unchanged") << 4 << "list.html" << QStringList{"--format=html"} << true;
 }
 
 void WordListPageTest::saveEachType() {
   QFETCH(int, type);
   QFETCH(QString, name);
   QFETCH(QStringList, options);
+  QFETCH(bool, radicals);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   TForm1 form;
@@ -315,6 +323,7 @@ void WordListPageTest::saveEachType() {
   form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
   ShowWordList(form);
   Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(1);  // numbers: the page's options reach the file
+  if (radicals) QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   // An old file of that name is replaced whole.
   const QString path = dir.filePath(name);
   const bool extension = name.contains(u'.');
@@ -327,7 +336,8 @@ void WordListPageTest::saveEachType() {
   form.Button_Save->Click();
 
   QStringList cli = options << QStringLiteral("--tone=numbers");
-  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1);
+  const bool delimited = options.contains(QStringLiteral("--format=csv")) || options.contains(QStringLiteral("--format=tsv"));
+  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1, radicals && delimited);
   cli.removeDuplicates();
   const QByteArray want = Lookup(cli, kLesson);
   QVERIFY(!want.isEmpty());
@@ -472,6 +482,26 @@ void WordListPageTest::controlsFitThePage() {
       if (child->objectName() == "Label_Summary") continue;  // checked below with a long summary
       QVERIFY2(child->sizeHint().width() <= child->width(), qPrintable(child->objectName()));
       QVERIFY2(child->fontMetrics().height() <= child->height(), qPrintable(child->objectName()));
+    }
+  }
+  // 部首和组词 keeps the list in its place; the words make it scroll sideways.
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  auto* list = Widget<QTableView>(form.ListView_Words);
+  const QRect listPlace = list->geometry();
+  QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
+  QVERIFY(form.CheckBox_Radicals->Checked());
+  QCOMPARE(list->geometry(), listPlace);
+  QCOMPARE(list->model()->columnCount(), 8);
+  QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+  QVERIFY(list->model()->rowCount() > 0);
+  for (int c = 0; c < 8; ++c)
+    QVERIFY2(list->horizontalHeader()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(QString::number(c)));
+  // The lesson's words fit their column in every tone style (zhuyin runs longest).
+  for (int tone = 3; tone >= 0; --tone) {
+    Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+      const QString words = list->model()->index(r, 7).data().toString();
+      QVERIFY2(list->fontMetrics().horizontalAdvance(words) + 8 <= list->columnWidth(7), qPrintable(words));
     }
   }
   form.PageControl1->SetActivePage(form.TabSheet1);
