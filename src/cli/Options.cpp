@@ -30,7 +30,8 @@ T Choose(const Choices<T>& choices, std::string_view option, std::string_view va
   std::string names;
   for (const auto& [name, choice] : choices) {
     if (name == value) return choice;
-    names += (names.empty() ? "" : "|") + std::string(name);
+    if (!names.empty()) names += '|';
+    names += name;
   }
   throw UsageError("unknown value '" + std::string(value) + "' for " + std::string(option) + " (" + names + ")");
 }

@@ -55,7 +55,6 @@ class TStringList final : public TStrings {
   void Add(const String& S) override { items_.push_back(S); }
   void AddText(std::u16string_view Text) override;
   void Clear() override { items_.clear(); }
-  void Reserve(int Capacity) { items_.reserve(static_cast<std::size_t>(Capacity)); }
 
  private:
   std::vector<String> items_;

@@ -7,13 +7,13 @@ namespace vcl {
 
 class TClipboard {
  public:
-  // Puts the text on the clipboard, in place of whatever it held (backend).
-  void SetAsText(const String& Text);
-  // The text it holds, or empty (backend).
-  String AsText() const;
+  // Puts the text on the clipboard, in place of whatever it held.
+  void SetAsText(const String& Text);  // backend
+  // The text it holds, or empty.
+  String AsText() const;  // backend
 };
 
 // The one clipboard of the application.
-TClipboard* Clipboard();
+TClipboard* Clipboard();  // backend
 
 }  // namespace vcl

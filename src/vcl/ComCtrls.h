@@ -16,16 +16,16 @@ class TTabSheet;
 // control's one focus stop. Each page fills the page area below the strip.
 class TPageControl : public TWinControl {
  public:
-  TPageControl(TWinControl* Parent, const TControlProps& props);
+  TPageControl(TWinControl* Parent, const TControlProps& props);  // backend
   ~TPageControl() override;
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   TTabSheet* Pages(int Index) const { return pages_.at(static_cast<std::size_t>(Index)); }
   TTabSheet* ActivePage() const;
-  void SetActivePage(TTabSheet* page);
+  void SetActivePage(TTabSheet* page);  // backend
   int ActivePageIndex() const;  // backend; -1 with no page
-  // The area each page fills, in the control's coordinates (backend).
-  TRect PageRect() const;
+  // The area each page fills, in the control's coordinates.
+  TRect PageRect() const;  // backend
   // Places the pages in the page area.
   void Realign() override;
   // Shows the next (or previous) page; past either end it wraps round when
@@ -35,10 +35,10 @@ class TPageControl : public TWinControl {
 
  private:
   friend class TTabSheet;
-  void InsertPage(TTabSheet* page);     // backend: a tab for the new page
-  void ShowPage(int index);             // backend
+  void InsertPage(TTabSheet* page);  // backend; a tab for the new page
+  void ShowPage(int index);  // backend
   void SetTabText(int index, const String& text);  // backend
-  String TabText(int index) const;      // backend
+  String TabText(int index) const;  // backend
 
   std::vector<TTabSheet*> pages_;
 };
@@ -48,7 +48,7 @@ class TTabSheet : public TWinControl {
   struct Options {
     int ImageIndex = -1;  // no image list: shows nothing
   };
-  TTabSheet(TPageControl* PageControl, const TControlProps& props, const Options& options);
+  TTabSheet(TPageControl* PageControl, const TControlProps& props, const Options& options);  // backend
   TTabSheet(TPageControl* PageControl, const TControlProps& props) : TTabSheet(PageControl, props, Options{}) {}
   ~TTabSheet() override;
 
@@ -86,15 +86,15 @@ class TStatusBar : public TWinControl {
   struct PanelProps {
     int Width = 50;  // the last panel takes the rest of the bar instead
   };
-  TStatusBar(TWinControl* Parent, const TControlProps& props, const std::vector<PanelProps>& panels);
+  TStatusBar(TWinControl* Parent, const TControlProps& props, const std::vector<PanelProps>& panels);  // backend
 
   int PanelCount() const { return static_cast<int>(panels_.size()); }
   TStatusPanel* Panels(int Index) const { return panels_.at(static_cast<std::size_t>(Index)).get(); }
 
  private:
   friend class TStatusPanel;
-  String PanelText(int index) const;                     // backend
-  void SetPanelText(int index, const String& text);      // backend
+  String PanelText(int index) const;  // backend
+  void SetPanelText(int index, const String& text);  // backend
 
   std::vector<std::unique_ptr<TStatusPanel>> panels_;
 };
@@ -112,7 +112,7 @@ class TListView : public TWinControl {
  public:
   using TDataEvent = std::function<String(int Item, int Column)>;
 
-  TListView(TWinControl* Parent, const TControlProps& props, const std::vector<TListColumn>& columns);
+  TListView(TWinControl* Parent, const TControlProps& props, const std::vector<TListColumn>& columns);  // backend
   ~TListView() override;
 
   int ColumnCount() const { return static_cast<int>(columns_.size()); }

@@ -36,9 +36,9 @@ class TWinControl;
 class TForm;
 
 // The backend's own control behind a TControl; each backend defines it.
-struct TNativeControl;
+struct TNativeControl;  // backend
 struct TNativeDeleter {
-  void operator()(TNativeControl* native) const;
+  void operator()(TNativeControl* native) const;  // backend
 };
 using TNativeHandle = std::unique_ptr<TNativeControl, TNativeDeleter>;
 
@@ -51,11 +51,9 @@ class TControl : public TComponent {
   TForm* Form() const;
   TAlign Align() const { return align_; }
   int Tag() const { return tag_; }
-  void SetTag(int tag) { tag_ = tag; }
   const std::optional<TFont>& Font() const { return font_; }
 
   // Place and size within the parent's client area.
-  TRect BoundsRect() const { return bounds_; }
   int Left() const { return bounds_.Left; }
   int Top() const { return bounds_.Top; }
   int Width() const { return bounds_.Width(); }
@@ -64,11 +62,11 @@ class TControl : public TComponent {
 
   // Its own setting; a visible control inside a hidden parent is not shown.
   bool Visible() const { return visible_; }
-  // On screen: it and every parent up to its form are visible (backend).
-  bool Showing() const;
-  bool Enabled() const;
-  // Paints what has changed now, without waiting for the message loop (backend).
-  void Repaint();
+  // On screen: it and every parent up to its form are visible.
+  bool Showing() const;  // backend
+  bool Enabled() const;  // backend
+  // Paints what has changed now, without waiting for the message loop.
+  void Repaint();  // backend
 
   TNativeControl* Native() const { return native_.get(); }
 
@@ -84,8 +82,8 @@ class TControl : public TComponent {
   std::optional<TFont> font_;
 
  private:
-  void NativeBoundsChanged();  // backend: move the native control
-  void NativeInit(const TControlProps& props);  // backend: name, font, visibility
+  void NativeBoundsChanged();  // backend; move the native control
+  void NativeInit(const TControlProps& props);  // backend; name, font, visibility
 
   TWinControl* parent_;
   TRect bounds_;
@@ -112,8 +110,7 @@ class TWinControl : public TControl {
   // room.
   virtual void Realign();
 
-  bool Focused() const;  // backend
-  void SetFocus();       // backend
+  void SetFocus();  // backend
 
  protected:
   TWinControl(TWinControl* Parent, bool tabStop);

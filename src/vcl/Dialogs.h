@@ -17,9 +17,8 @@ class TSaveDialog {
   String DefaultExt;    // added, without its dot, to a name given without one
 
   // Shows the dialog over ParentWnd and waits; true when the user chose a
-  // file (FileName and FilterIndex then say which), false when cancelled
-  // (backend).
-  bool Execute(HWND ParentWnd);
+  // file (FileName and FilterIndex then say which), false when cancelled.
+  bool Execute(HWND ParentWnd);  // backend
 };
 
 }  // namespace vcl

@@ -38,15 +38,15 @@ using HWND = std::uintptr_t;
 
 class TForm : public TWinControl {
  public:
-  explicit TForm(TComponent* Owner = nullptr);
-  ~TForm() override;
+  explicit TForm(TComponent* Owner = nullptr);  // backend
+  ~TForm() override;  // backend
 
-  String Caption() const;
-  void SetCaption(const String& caption);
+  String Caption() const;  // backend
+  void SetCaption(const String& caption);  // backend
   // The native window, as owner of requests to the desktop.
-  HWND Handle() const;
-  void Show();
-  void Close();
+  HWND Handle() const;  // backend
+  void Show();  // backend
+  void Close();  // backend
   const TFormProps& FormProps() const { return props_; }
 
   // The controls the focus walk visits, in order: the windowed children in
@@ -56,8 +56,8 @@ class TForm : public TWinControl {
   static bool CanTabTo(const TWinControl* control);
   // The visible button whose Default is on, if any.
   TButton* VisibleDefaultButton() const;
-  // The control that holds the focus, or null (backend).
-  TWinControl* ActiveControl() const;
+  // The control that holds the focus, or null.
+  TWinControl* ActiveControl() const;  // backend
 
   // What the backends call for the keyboard. The next (or previous) control
   // of the walk that can take the focus, from the focused one, wrapping
@@ -92,7 +92,7 @@ class TForm : public TWinControl {
   void DoCreate();
 
  private:
-  void NativeInitForm();  // backend: frame, size, font
+  void NativeInitForm();  // backend; frame, size, font
   TFormProps props_;
 };
 
@@ -101,13 +101,13 @@ class TForm : public TWinControl {
 // command line: the toolkit sees none of its arguments.
 class TApplication {
  public:
-  TApplication(int& argc, char** argv);
-  ~TApplication();
+  TApplication(int& argc, char** argv);  // backend
+  ~TApplication();  // backend
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
   // Takes the application icon from the program's embedded images.
-  void Initialize();
+  void Initialize();  // backend
   // The main form owns the taskbar button and shows its caption there; this
   // is how every top-level window of the toolkits behaves, so it is kept as
   // a setting only.
@@ -124,12 +124,12 @@ class TApplication {
   TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
   // Shows the main form and runs the message loop until it closes; returns
   // the loop's exit code.
-  int Run();
+  int Run();  // backend
   // Handles the messages waiting in the queue, then returns.
-  void ProcessMessages();
+  void ProcessMessages();  // backend
 
  private:
-  struct TNativeApplication;
+  struct TNativeApplication;  // backend
   std::unique_ptr<TNativeApplication> native_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

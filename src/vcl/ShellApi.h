@@ -41,8 +41,8 @@ TShellOpener SetShellOpener(TShellOpener opener);
 HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
                         LPCWSTR lpDirectory, int nShowCmd);
 
-// The desktop's own opener (backend): on Windows the system's ShellExecuteW,
+// The desktop's own opener: on Windows the system's ShellExecuteW,
 // elsewhere the toolkit's desktop services, never a shell command line.
-HINSTANCE OpenWithDesktop(const TShellRequest& request);
+HINSTANCE OpenWithDesktop(const TShellRequest& request);  // backend
 
 }  // namespace vcl

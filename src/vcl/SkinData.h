@@ -12,8 +12,8 @@ namespace vcl {
 
 class TSkinData : public TComponent {
  public:
-  explicit TSkinData(TComponent* Owner);
-  ~TSkinData() override;
+  explicit TSkinData(TComponent* Owner);  // backend
+  ~TSkinData() override;  // backend
 
   // Where the skin is read from: a file, or with a name beginning ":/" the
   // program's embedded resource of that name.
@@ -28,8 +28,8 @@ class TSkinData : public TComponent {
   void SetActive(bool value);
 
  private:
-  struct TNativeSkin;
-  bool Apply();   // backend: reads SkinFile and applies it
+  struct TNativeSkin;  // backend
+  bool Apply();  // backend; reads SkinFile and applies it
   void Remove();  // backend
 
   bool active_ = false;

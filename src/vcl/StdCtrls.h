@@ -12,13 +12,13 @@ namespace vcl {
 
 class TButton : public TWinControl {
  public:
-  TButton(TWinControl* Parent, const TControlProps& props);
+  TButton(TWinControl* Parent, const TControlProps& props);  // backend
 
-  String Caption() const;
+  String Caption() const;  // backend
   // The default button is clicked by Enter on any control that is not a
   // button and does not take Enter itself, while the button is visible.
   bool Default() const { return default_; }
-  void SetDefault(bool value);
+  void SetDefault(bool value);  // backend
   // Runs OnClick, as a mouse click, Enter or Space on the button does.
   void Click();
 
@@ -30,10 +30,10 @@ class TButton : public TWinControl {
 
 class TEdit : public TWinControl {
  public:
-  TEdit(TWinControl* Parent, const TControlProps& props);
+  TEdit(TWinControl* Parent, const TControlProps& props);  // backend
 
-  String Text() const;
-  void SetText(const String& value);
+  String Text() const;  // backend
+  void SetText(const String& value);  // backend
 };
 
 // A label has no window of its own in the library: it takes no focus and no
@@ -43,11 +43,11 @@ class TLabel : public TControl {
   struct Options {
     bool WordWrap = false;  // wraps at its width and grows downwards
   };
-  TLabel(TWinControl* Parent, const TControlProps& props, const Options& options);
+  TLabel(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   TLabel(TWinControl* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
 
-  String Caption() const;
-  void SetCaption(const String& caption);
+  String Caption() const;  // backend
+  void SetCaption(const String& caption);  // backend
   bool WordWrap() const { return wordWrap_; }
 
  private:
@@ -56,12 +56,12 @@ class TLabel : public TControl {
 
 class TGroupBox : public TWinControl {
  public:
-  TGroupBox(TWinControl* Parent, const TControlProps& props);
+  TGroupBox(TWinControl* Parent, const TControlProps& props);  // backend
 
-  String Caption() const;
+  String Caption() const;  // backend
   // Inside the frame and below the caption: two pixels of frame on each
   // side, and the caption's text height on top.
-  TRect AlignRect() const override;
+  TRect AlignRect() const override;  // backend
 };
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
@@ -79,11 +79,10 @@ class TMemo : public TWinControl {
     bool WantTabs = false;
     TLinesStore Store = lsDocument;
   };
-  TMemo(TWinControl* Parent, const TControlProps& props, const Options& options);
+  TMemo(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   ~TMemo() override;
 
   bool WantReturns() const { return options_.WantReturns; }
-  const Options& MemoOptions() const { return options_; }
 
   TStrings* const Lines;
 
@@ -100,14 +99,14 @@ class TComboBox : public TWinControl {
   struct Options {
     int DropDownCount = 8;
   };
-  TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options);
+  TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   TComboBox(TWinControl* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
 
-  String Text() const;
-  void SetText(const String& value);
-  int ItemCount() const;
+  String Text() const;  // backend
+  void SetText(const String& value);  // backend
+  int ItemCount() const;  // backend
   // Empties the list and the text.
-  void Clear();
+  void Clear();  // backend
 
   // Runs OnKeyPress on each typed code unit in turn; returns the units that
   // remain (a handler may change one, or swallow it with 0), in order. The
@@ -128,11 +127,11 @@ namespace vcl {
 // runs OnClick; so does SetChecked when the state changes.
 class TCheckBox : public TWinControl {
  public:
-  TCheckBox(TWinControl* Parent, const TControlProps& props, bool checked);
+  TCheckBox(TWinControl* Parent, const TControlProps& props, bool checked);  // backend
 
-  String Caption() const;
-  bool Checked() const;
-  void SetChecked(bool value);
+  String Caption() const;  // backend
+  bool Checked() const;  // backend
+  void SetChecked(bool value);  // backend
 
   TNotifyEvent OnClick;
 
@@ -147,12 +146,12 @@ class TCheckBox : public TWinControl {
 // ItemIndex from code does not.
 class TDropDownList : public TWinControl {
  public:
-  TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items, int itemIndex);
+  TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items, int itemIndex);  // backend
 
-  int ItemCount() const;
-  String Items(int Index) const;
-  int ItemIndex() const;
-  void SetItemIndex(int Index);
+  int ItemCount() const;  // backend
+  String Items(int Index) const;  // backend
+  int ItemIndex() const;  // backend
+  void SetItemIndex(int Index);  // backend
 
   TNotifyEvent OnChange;
 

@@ -72,7 +72,6 @@ class TComponent : public TObject {
   explicit TComponent(TComponent* Owner);
   ~TComponent() override;
 
-  TComponent* Owner() const { return owner_; }
   std::string Name;  // as the window description names it
 
  protected:

@@ -13,6 +13,6 @@ inline constexpr UINT MB_ICONWARNING = 0x00000030;
 inline constexpr int IDOK = 1;
 
 // Shows the box and waits until the user closes it; returns IDOK.
-int MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
+int MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);  // backend
 
 }  // namespace vcl

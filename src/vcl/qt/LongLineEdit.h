@@ -32,8 +32,6 @@ class LongLineEdit : public QWidget, protected TextEditState {
   void selectAll() { SelectAll(); }
   QString selectedText() const { return SelectedText(); }
   int cursorPosition() const { return static_cast<int>(Cursor()); }
-  // The first character shown.
-  qsizetype FirstShown() const { return first_; }
   // The text, caret and selection, for the field's accessible interface.
   TextEditState* EditState() { return this; }
 

@@ -118,7 +118,6 @@ bool TControl::Enabled() const { return native_->widget->isEnabled(); }
 
 void TControl::Repaint() { native_->widget->repaint(); }
 
-bool TWinControl::Focused() const { return native_->widget->hasFocus(); }
 
 void TWinControl::SetFocus() { native_->widget->setFocus(Qt::OtherFocusReason); }
 

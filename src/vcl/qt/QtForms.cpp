@@ -163,8 +163,8 @@ TWinControl* TForm::ActiveControl() const {
 // the program's name, so that none of the toolkit's own options (-reverse,
 // -style...) applies.
 struct TApplication::TNativeApplication {
-  TNativeApplication(int argc, char** argv)
-      : argc(argc > 0 ? 1 : 0), argv{argc > 0 ? argv[0] : nullptr, nullptr}, app(this->argc, this->argv) {}
+  TNativeApplication(int givenArgc, char** givenArgv)
+      : argc(givenArgc > 0 ? 1 : 0), argv{givenArgc > 0 ? givenArgv[0] : nullptr, nullptr}, app(argc, argv) {}
   int argc;
   char* argv[2];
   QApplication app;

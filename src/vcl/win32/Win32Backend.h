@@ -32,6 +32,8 @@ struct TNativeControl {
   // What the control makes of a WM_COMMAND or WM_NOTIFY it sends its parent
   // (a check box clicked, a list asking for a cell); true when handled.
   std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)> parentMessage;
+  // A combo box's window holds its drop-down list too: the rows it shows.
+  int dropDownRows = 0;
 };
 
 namespace win32 {
@@ -43,6 +45,8 @@ inline ::HWND Hwnd(const TControl* control) {
 // The control a window belongs to: the window or its nearest ancestor that
 // stands behind a control (the inner parts of a control are no controls).
 TControl* ControlOf(::HWND hwnd);
+// The window property that ties a window to its control.
+inline constexpr const wchar_t* kControlProp = L"vcl.control";
 
 inline const wchar_t* Wide(const String& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 String WindowText(::HWND hwnd);
@@ -77,6 +81,8 @@ const TSkinColors& Skin();
 void SetSkin(const TSkinColors& colors);
 ::COLORREF ColorRef(TColor color, int systemColor);
 ::HBRUSH SkinBrush(TColor color, int systemColor);
+// Gives a Scintilla box the skin's face and selection colours, and this text colour.
+void ColorScintilla(::HWND sci, ::COLORREF text);
 
 }  // namespace win32
 }  // namespace vcl

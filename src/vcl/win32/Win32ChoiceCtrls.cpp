@@ -35,6 +35,7 @@ TDropDownList::TDropDownList(TWinControl* Parent, const TControlProps& props, co
                                                         WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST)});
   for (const String& item : items) ::SendMessageW(native_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item)));
   ::SendMessageW(native_->hwnd, CB_SETCURSEL, static_cast<WPARAM>(itemIndex), 0);
+  native_->dropDownRows = TComboBox::Options{}.DropDownCount;
   native_->parentMessage = [this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     if (message != WM_COMMAND || HIWORD(wParam) != CBN_SELCHANGE) return false;
     Change();

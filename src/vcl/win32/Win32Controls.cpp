@@ -14,7 +14,6 @@ namespace vcl {
 
 namespace {
 
-constexpr const wchar_t* kControlProp = L"vcl.control";
 constexpr UINT_PTR kRouteId = 1;
 
 TSkinColors& SkinState() {
@@ -163,8 +162,8 @@ String InstalledFace(const String& face) {
     ::HDC screen = ::GetDC(nullptr);
     ::EnumFontFamiliesExW(
         screen, &wanted,
-        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
-          *reinterpret_cast<bool*>(found) = true;
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM flag) -> int {
+          *reinterpret_cast<bool*>(flag) = true;
           return 0;
         },
         reinterpret_cast<LPARAM>(&found), 0);
@@ -303,7 +302,7 @@ LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 void TNativeDeleter::operator()(TNativeControl* native) const {
   if (native->hwnd) {
-    ::RemovePropW(native->hwnd, kControlProp);
+    ::RemovePropW(native->hwnd, win32::kControlProp);
     ::DestroyWindow(native->hwnd);
   }
   if (native->font) ::DeleteObject(native->font);
@@ -332,8 +331,7 @@ void TControl::NativeBoundsChanged() {
     return;
   }
   int height = Height();
-  // A drop-down combo box's window holds its list too.
-  if (dynamic_cast<TComboBox*>(this) || dynamic_cast<TDropDownList*>(this)) height += 8 * 20;
+  height += native_->dropDownRows * 20;
   int width = win32::Scale(Width());
   // A label is at least as wide as its text on one line, as the component
   // library's labels size themselves: text widths do not scale exactly with
@@ -348,11 +346,6 @@ bool TControl::Enabled() const { return ::IsWindowEnabled(native_->hwnd) != FALS
 
 void TControl::Repaint() {
   ::RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-}
-
-bool TWinControl::Focused() const {
-  ::HWND focus = ::GetFocus();
-  return focus && (focus == native_->hwnd || win32::ControlOf(focus) == this);
 }
 
 void TWinControl::SetFocus() { ::SetFocus(native_->hwnd); }

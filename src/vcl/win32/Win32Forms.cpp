@@ -24,10 +24,12 @@ struct FormState {
   ::HWND lastFocus = nullptr;  // given back when the window is active again
 };
 
-FormState& StateOf(const TForm* form) {
+std::map<const TForm*, FormState>& FormStates() {
   static std::map<const TForm*, FormState> states;
-  return states[form];
+  return states;
 }
+
+FormState& StateOf(const TForm* form) { return FormStates()[form]; }
 
 bool KeyHeld(int key) { return (::GetKeyState(key) & 0x8000) != 0; }
 
@@ -145,7 +147,7 @@ TForm::TForm(TComponent* /*Owner*/) : TWinControl(nullptr, false) {
   ::HWND hwnd = ::CreateWindowExW(WS_EX_CONTROLPARENT, win32::PanelClass(), L"",
                                   WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                   nullptr, nullptr, win32::Instance(), nullptr);
-  ::SetPropW(hwnd, L"vcl.control", this);
+  ::SetPropW(hwnd, win32::kControlProp, this);
   native_.reset(new TNativeControl{hwnd});
   win32::RouteChildMessages(hwnd);
   ::SetWindowSubclass(hwnd, FormProc, kFormId, reinterpret_cast<DWORD_PTR>(this));
@@ -154,6 +156,7 @@ TForm::TForm(TComponent* /*Owner*/) : TWinControl(nullptr, false) {
 TForm::~TForm() {
   ::RemoveWindowSubclass(native_->hwnd, FormProc, kFormId);
   DestroyComponents();  // the skin and the controls, while the form is whole
+  FormStates().erase(this);
 }
 
 void TForm::NativeInitForm() {

@@ -6,8 +6,6 @@
 
 #include "Win32Backend.h"
 
-#include <Scintilla.h>
-
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -52,12 +50,7 @@ BOOL CALLBACK Recolor(::HWND window, LPARAM) {
   wchar_t name[64] = {};
   ::GetClassNameW(window, name, 63);
   if (std::wstring(name) == L"Scintilla") {
-    auto send = [window](unsigned message, uptr_t w, sptr_t l) { ::SendMessageW(window, message, w, l); };
-    send(SCI_STYLESETFORE, STYLE_DEFAULT, static_cast<sptr_t>(win32::ColorRef(skin.EditText, COLOR_WINDOWTEXT)));
-    send(SCI_STYLESETBACK, STYLE_DEFAULT, static_cast<sptr_t>(win32::ColorRef(skin.EditFace, COLOR_WINDOW)));
-    send(SCI_STYLECLEARALL, 0, 0);
-    send(SCI_SETSELFORE, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionText, COLOR_HIGHLIGHTTEXT)));
-    send(SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
+    win32::ColorScintilla(window, win32::ColorRef(skin.EditText, COLOR_WINDOWTEXT));
   } else if (std::wstring(name) == STATUSCLASSNAMEW) {
     ::SendMessageW(window, SB_SETBKCOLOR, 0,
                    skin.StatusFace == clDefault ? static_cast<LPARAM>(CLR_DEFAULT) : static_cast<LPARAM>(skin.StatusFace));

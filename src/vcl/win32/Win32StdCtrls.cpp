@@ -189,13 +189,7 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   Sci(sci, SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<sptr_t>(face.c_str()));
   // Pixels at 96 dpi to hundredths of a point; Scintilla scales by the window's dpi.
   Sci(sci, SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<sptr_t>((font.Height < 0 ? -font.Height : font.Height) * 7500 / 100));
-  const TSkinColors& skin = win32::Skin();
-  Sci(sci, SCI_STYLESETFORE, STYLE_DEFAULT,
-      static_cast<sptr_t>(font.Color != clDefault ? font.Color : win32::ColorRef(skin.EditText, COLOR_WINDOWTEXT)));
-  Sci(sci, SCI_STYLESETBACK, STYLE_DEFAULT, static_cast<sptr_t>(win32::ColorRef(skin.EditFace, COLOR_WINDOW)));
-  Sci(sci, SCI_STYLECLEARALL);
-  Sci(sci, SCI_SETSELFORE, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionText, COLOR_HIGHLIGHTTEXT)));
-  Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(win32::ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
+  win32::ColorScintilla(sci, font.Color != clDefault ? font.Color : win32::ColorRef(win32::Skin().EditText, COLOR_WINDOWTEXT));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
   SetTabStops(sci, parent);
@@ -287,6 +281,15 @@ LRESULT CALLBACK ComboEditProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
+void win32::ColorScintilla(::HWND sci, ::COLORREF text) {
+  const TSkinColors& skin = Skin();
+  Sci(sci, SCI_STYLESETFORE, STYLE_DEFAULT, static_cast<sptr_t>(text));
+  Sci(sci, SCI_STYLESETBACK, STYLE_DEFAULT, static_cast<sptr_t>(ColorRef(skin.EditFace, COLOR_WINDOW)));
+  Sci(sci, SCI_STYLECLEARALL);
+  Sci(sci, SCI_SETSELFORE, 1, static_cast<sptr_t>(ColorRef(skin.SelectionText, COLOR_HIGHLIGHTTEXT)));
+  Sci(sci, SCI_SETSELBACK, 1, static_cast<sptr_t>(ColorRef(skin.SelectionFace, COLOR_HIGHLIGHT)));
+}
+
 TButton::TButton(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
   native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption,
                                                         WS_TABSTOP | BS_PUSHBUTTON)});
@@ -372,6 +375,7 @@ TComboBox::TComboBox(TWinControl* Parent, const TControlProps& props, const Opti
   ::HWND box = native_->hwnd;
   ::SendMessageW(box, CB_LIMITTEXT, 0, 0);  // no limit: a pasted text of any length is kept whole
   ::SendMessageW(box, CB_SETMINVISIBLE, static_cast<WPARAM>(options.DropDownCount), 0);
+  native_->dropDownRows = options.DropDownCount;
   if (::HWND edit = ComboEdit(box)) ::SetWindowSubclass(edit, ComboEditProc, kComboEditId, reinterpret_cast<DWORD_PTR>(this));
   Init(props);
   // The field's height, from the description, frame included.
