@@ -128,8 +128,11 @@ void TForm1::RefreshWordList() {
   choices.unique = CheckBox_Unique->Checked();
   choices.sort = kSortOrders[static_cast<std::size_t>(std::max(0, ComboBox_Sort->ItemIndex())) % std::size(kSortOrders)];
   choices.tone = kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
+  choices.radicals = CheckBox_Radicals->Checked();
   wordList_.reset();  // the list's rows point into it
   ListView_Words->SetItemCount(0);
+  if (ListView_Words->ColumnCount() != static_cast<int>(WordListColumns(choices.radicals).size()))
+    ListView_Words->SetColumns(WordListColumns(choices.radicals));
   wordList_ = std::make_unique<quorravel::app::WordListTable>(text.u16(), choices, Characters());
   ListView_Words->SetItemCount(static_cast<int>(wordList_->rowCount()));
   Label_Summary->SetCaption(String(quorravel::app::SummaryText(*wordList_)));

@@ -73,6 +73,7 @@ class TForm1 : public vcl::TForm {
   TLabel* Label_Tone;
   TDropDownList* ComboBox_Tone;
   TListView* ListView_Words;
+  TCheckBox* CheckBox_Radicals;
   TLabel* Label_Summary;
   TButton* Button_Copy;
   TButton* Button_Save;
@@ -95,6 +96,8 @@ class TForm1 : public vcl::TForm {
   void CreatePageControl();
   void CreateQueryTab();
   void CreateWordListTab();
+  // The word list's columns, with 部首, 部外笔画 and 组词 or without.
+  static std::vector<vcl::TListColumn> WordListColumns(bool radicals);
   void CreateAboutTab();
   void CreateSkin();
 

@@ -121,24 +121,35 @@ void TForm1::CreateWordListTab() {
                                     {u"标调", u"数字", u"无调", u"注音"}, 0);
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
-                                             .Height = 298, .TabOrder = 3, .Font = kResultFont},
-                                 {{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}});
+                                             .Height = 272, .TabOrder = 3, .Font = kResultFont},
+                                 WordListColumns(false));
   ListView_Words->OnData = [this](int item, int column) {
     using Table = quorravel::app::WordListTable;
     if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount()) return String();
     return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<Table::Column>(column)));
   };
+  CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
+                                                .Height = 21, .TabOrder = 4, .Caption = u"部首和组词"},
+                                    false);
+  CheckBox_Radicals->OnClick = Handler(this, &TForm1::WordListOptionChange);
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
                                          .Height = 19});
   Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 96, .Height = 25,
-                                        .TabOrder = 4, .Caption = u"复制(&C)"});
+                                        .TabOrder = 5, .Caption = u"复制(&C)"});
   Button_Copy->OnClick = Handler(this, &TForm1::Button_CopyClick);
   Button_Save = new TButton(TabSheet3, {.Name = "Button_Save", .Left = 112, .Top = 378, .Width = 110, .Height = 25,
-                                        .TabOrder = 5, .Caption = u"另存为(&S)…"});
+                                        .TabOrder = 6, .Caption = u"另存为(&S)…"});
   Button_Save->OnClick = Handler(this, &TForm1::Button_SaveClick);
   Button_Ruby = new TButton(TabSheet3, {.Name = "Button_Ruby", .Left = 230, .Top = 378, .Width = 110, .Height = 25,
-                                        .TabOrder = 6, .Caption = u"注音网页(&P)"});
+                                        .TabOrder = 7, .Caption = u"注音网页(&P)"});
   Button_Ruby->OnClick = Handler(this, &TForm1::Button_RubyClick);
+}
+
+std::vector<TListColumn> TForm1::WordListColumns(bool radicals) {
+  std::vector<TListColumn> columns{{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}};
+  // 组词 runs long: the list scrolls sideways for it.
+  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 480}});
+  return columns;
 }
 
 void TForm1::CreateAboutTab() {

@@ -1,5 +1,6 @@
 #include "WordListPage.h"
 
+#include "Radicals.h"
 #include "Utf.h"
 
 namespace quorravel::app {
@@ -31,6 +32,12 @@ cli::Options OptionsFor(const WordListChoices& choices, cli::Format format) {
   options.unique = choices.unique;
   options.count = choices.unique;
   options.sort = choices.sort;
+  if (choices.radicals && (format == cli::Format::Tsv || format == cli::Format::Csv)) {
+    using C = cli::Column;
+    options.columns = {C::Character, C::Strokes, C::Reading, C::Readings};
+    if (choices.unique) options.columns.push_back(C::Count);
+    options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words});
+  }
   return options;
 }
 
@@ -40,7 +47,8 @@ WordListTable::WordListTable(std::u16string text, const WordListChoices& choices
       options_(OptionsFor(choices, cli::Format::Tsv)),
       lookup_(lookup),
       list_(options_, lookup),
-      readings_(choices.tone, false) {
+      readings_(choices.tone, false),
+      words_(choices.tone, false, options_.words) {
   report_.countCharacters(text_);
   list_.add(text_);
   ItemCollector collector(items_);
@@ -73,6 +81,14 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
     }
     case kCount:
       return choices_.unique ? Number(item.count) : std::u16string();
+    case kRadical:
+    case kResidual: {
+      const auto radical = entry ? BuiltinRadicals().find(item.character.codePoint) : std::nullopt;
+      if (!radical) return {};
+      return column == kRadical ? std::u16string(radical->radical) : Number(radical->residualStrokes);
+    }
+    case kWords:
+      return entry ? FromUtf8(words_.cell(item.character.codePoint)) : std::u16string();
     default:
       return {};
   }

@@ -23,16 +23,20 @@ struct WordListChoices {
   bool unique = true;  // each character once, with its count
   cli::SortOrder sort = cli::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
+  bool radicals = false;  // 部首, 部外笔画 and 组词 as well
 };
 
 // What quorravel-lookup is given to write the same list in `format`:
 // --unique --count when each character comes once, --sort and --tone (html
-// takes only --tone: the page shows the text as it runs).
+// takes only --tone: the page shows the text as it runs). With the radicals,
+// tsv and csv take the list's own columns in its order (json always holds
+// them).
 cli::Options OptionsFor(const WordListChoices& choices, cli::Format format);
 
 class WordListTable {
  public:
-  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kColumns };
+  // The list's columns in order; the last three only with the radicals.
+  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kRadical, kResidual, kWords, kColumns };
 
   // Looks the text up at once; `lookup` must outlive the table.
   WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup);
@@ -42,7 +46,8 @@ class WordListTable {
   std::size_t rowCount() const { return items_.size(); }
   // A cell as the list shows it: the character; its stroke count; its
   // (first) reading and all its readings, in the chosen tone style; its
-  // count when each character comes once. Empty where the table knows nothing.
+  // count when each character comes once; its radical, strokes besides it
+  // and words, as tsv writes them. Empty where the table knows nothing.
   std::u16string cell(std::size_t row, Column column) const;
 
   // What quorravel-lookup --report counts: characters read (white space
@@ -67,6 +72,7 @@ class WordListTable {
   cli::Report report_;
   std::vector<cli::Item> items_;  // point into list_
   mutable cli::ReadingText readings_;  // in the writers' own spelling
+  const cli::WordsText words_;
 };
 
 // The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".

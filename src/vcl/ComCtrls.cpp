@@ -79,6 +79,11 @@ void TListView::SetItemCount(int Count) {
   NativeItemCountChanged();
 }
 
+void TListView::SetColumns(const std::vector<TListColumn>& columns) {
+  columns_ = columns;
+  NativeColumnsChanged();
+}
+
 void TStatusPanel::SetText(const String& text) { bar_->SetPanelText(index_, text); }
 
 }  // namespace vcl

@@ -117,6 +117,8 @@ class TListView : public TWinControl {
 
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   const TListColumn& Column(int Index) const { return columns_.at(static_cast<std::size_t>(Index)); }
+  // Puts these columns in place of the list's; every row is asked for again.
+  void SetColumns(const std::vector<TListColumn>& columns);
   int ItemCount() const { return itemCount_; }
   // Sets the number of rows; every row shown is asked for again, and the
   // list goes back to its top.
@@ -128,6 +130,7 @@ class TListView : public TWinControl {
 
  private:
   void NativeItemCountChanged();  // backend
+  void NativeColumnsChanged();    // backend
 
   std::vector<TListColumn> columns_;
   int itemCount_ = 0;

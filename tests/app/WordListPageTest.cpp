@@ -9,6 +9,8 @@
 #include "SaveFile.h"
 #include "ShellApi.h"
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,7 +19,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -47,9 +51,13 @@ QByteArray Lookup(const QStringList& options, const QString& text) {
 const QStringList kSortNames{"text", "strokes", "pinyin", "codepoint"};
 const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
 
-QStringList OptionsFor(bool unique, int sort, int tone) {
+QStringList OptionsFor(bool unique, int sort, int tone, bool radicals = false) {
   QStringList options{QStringLiteral("--sort=") + kSortNames[sort], QStringLiteral("--tone=") + kToneNames[tone]};
   if (unique) options << QStringLiteral("--unique") << QStringLiteral("--count");
+  if (radicals) {
+    options << (unique ? QStringLiteral("--columns=character,strokes,reading,readings,count,radical,residual,words")
+                       : QStringLiteral("--columns=character,strokes,reading,readings,radical,residual,words"));
+  }
   return options;
 }
 
@@ -68,17 +76,25 @@ QStringList ShownRows(const TForm1& form) {
 }
 
 // The rows the list must show for a tsv of the CLI: the character, its
-// strokes, its reading in context, all readings and, with counts, the count.
-QStringList RowsOfTsv(const QByteArray& tsv, bool counted) {
+// strokes, its reading in context, all readings, the count (empty without
+// counts) and, with the radicals, the radical, the strokes besides it and the
+// words; each cell taken from the tsv's column of that name.
+QStringList RowsOfTsv(const QByteArray& tsv, bool radicals = false) {
   QStringList lines = QString::fromUtf8(tsv).split(u'\n', Qt::SkipEmptyParts);
   if (lines.isEmpty()) return {};
   const QStringList header = lines.takeFirst().split(u'\t');
-  const qsizetype reading = header.indexOf(u"reading"), count = header.indexOf(u"count");
+  QStringList shown{"character", "strokes", "reading", "readings", "count"};
+  if (radicals) shown << "radical" << "residual strokes" << "words";
+  QList<qsizetype> columns;
+  for (const QString& name : shown) columns << header.indexOf(name);
+  if (columns[0] < 0 || columns[2] < 0) return {};
   QStringList rows;
   for (const QString& line : lines) {
     const QStringList f = line.split(u'\t');
-    if (f.size() < 4 || reading < 0) return {};
-    rows << QStringList{f[0], f[1], f[reading], f[2], counted ? f.value(count) : QString()}.join(u'\t');
+    if (f.size() != header.size()) return {};
+    QStringList cells;
+    for (const qsizetype c : columns) cells << (c < 0 ? QString() : f[c]);
+    rows << cells.join(u'\t');
   }
   return rows;
 }
@@ -156,13 +172,13 @@ void WordListPageTest::filledWhenShownWithTheDefaults() {
   QCOMPARE(Q(form.ComboBox_Tone->Items(form.ComboBox_Tone->ItemIndex())), QStringLiteral("标调"));
   const QByteArray tsv = Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ShownRows(form), RowsOfTsv(tsv, true));
+  QCOMPARE(ShownRows(form), RowsOfTsv(tsv));
 
   // Another text: the page lists it when it comes to the front again.
   form.PageControl1->SetActivePage(form.TabSheet1);
   form.ComboBox1->SetText(u"中国中");
   ShowWordList(form);
-  QCOMPARE(ShownRows(form), RowsOfTsv(Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, "中国中"), true));
+  QCOMPARE(ShownRows(form), RowsOfTsv(Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, "中国中")));
   // 中 in 中国 and alone: zhōng both times, its usual reading listed first.
   QCOMPARE(ShownRows(form).front(), QStringLiteral("中\t4\tzhōng\tzhōng,zhòng\t2"));
 }
@@ -171,33 +187,51 @@ void WordListPageTest::optionsMatchTheCli_data() {
   QTest::addColumn<bool>("unique");
   QTest::addColumn<int>("sort");
   QTest::addColumn<int>("tone");
-  QTest::newRow("defaults: once, strokes, marks") << true << 1 << 0;
-  QTest::newRow("every occurrence, text order") << false << 0 << 0;
-  QTest::newRow("every occurrence, by strokes") << false << 1 << 0;
-  QTest::newRow("once, text order") << true << 0 << 0;
-  QTest::newRow("once, pinyin, numbers") << true << 2 << 1;
-  QTest::newRow("once, code point, no tones") << true << 3 << 2;
-  QTest::newRow("once, strokes, zhuyin") << true << 1 << 3;
-  QTest::newRow("every occurrence, pinyin, zhuyin") << false << 2 << 3;
+  QTest::addColumn<bool>("radicals");
+  QTest::newRow("defaults: once, strokes, marks") << true << 1 << 0 << false;
+  QTest::newRow("every occurrence, text order") << false << 0 << 0 << false;
+  QTest::newRow("every occurrence, by strokes") << false << 1 << 0 << false;
+  QTest::newRow("once, text order") << true << 0 << 0 << false;
+  QTest::newRow("once, pinyin, numbers") << true << 2 << 1 << false;
+  QTest::newRow("once, code point, no tones") << true << 3 << 2 << false;
+  QTest::newRow("once, strokes, zhuyin") << true << 1 << 3 << false;
+  QTest::newRow("every occurrence, pinyin, zhuyin") << false << 2 << 3 << false;
+  QTest::newRow("部首和组词: once, strokes, marks") << true << 1 << 0 << true;
+  QTest::newRow("部首和组词: every occurrence, text order") << false << 0 << 0 << true;
+  QTest::newRow("部首和组词: once, pinyin, numbers") << true << 2 << 1 << true;
+  QTest::newRow("部首和组词: once, code point, zhuyin") << true << 3 << 3 << true;
 }
 
 void WordListPageTest::optionsMatchTheCli() {
   QFETCH(bool, unique);
   QFETCH(int, sort);
   QFETCH(int, tone);
+  QFETCH(bool, radicals);
   TForm1 form;
   QVERIFY(ShowActive(&form));
   form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
   ShowWordList(form);
+  QCOMPARE(ListModel(form)->columnCount(), 5);
   // As the user changes them: each change lists the text anew.
   if (!unique) QTest::mouseClick(Widget(form.CheckBox_Unique), Qt::LeftButton, {}, QPoint(8, 10));
+  if (radicals) QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(sort);
   Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
   QCOMPARE(form.CheckBox_Unique->Checked(), unique);
+  QCOMPARE(form.CheckBox_Radicals->Checked(), radicals);
 
-  const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone), kLesson);
+  const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ShownRows(form), RowsOfTsv(tsv, unique));
+  QCOMPARE(ListModel(form)->columnCount(), radicals ? 8 : 5);
+  const QStringList rows = ShownRows(form);
+  QCOMPARE(rows, RowsOfTsv(tsv, radicals));
+  if (radicals) {
+    // 乐 (yuè in 音乐, lè) has a radical and words; the CLI's own cells are the same.
+    const auto le = std::find_if(rows.begin(), rows.end(), [](const QString& r) { return r.startsWith(u'乐'); });
+    QVERIFY(le != rows.end());
+    const QStringList cells = le->split(u'\t');
+    QVERIFY2(!cells[5].isEmpty() && !cells[6].isEmpty() && cells[7].contains(u'乐'), qPrintable(*le));
+  }
   QGuiApplication::clipboard()->clear();
   form.Button_Copy->Click();
   QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), tsv);
@@ -264,18 +298,24 @@ void WordListPageTest::saveEachType_data() {
   QTest::addColumn<int>("type");
   QTest::addColumn<QString>("name");
   QTest::addColumn<QStringList>("options");
-  QTest::newRow("CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"};
-  QTest::newRow("TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"};
-  QTest::newRow("JSON") << 3 << "list.json" << QStringList{"--format=json"};
-  QTest::newRow("注音网页") << 4 << "list.html" << QStringList{"--format=html"};
-  QTest::newRow("type from the chosen filter, no extension") << 3 << "list" << QStringList{"--format=json"};
-  QTest::newRow("the extension wins over the filter") << 1 << "list.TSV" << QStringList{"--format=tsv"};
+  QTest::addColumn<bool>("radicals");
+  QTest::newRow("CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"} << false;
+  QTest::newRow("TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"} << false;
+  QTest::newRow("JSON") << 3 << "list.json" << QStringList{"--format=json"} << false;
+  QTest::newRow("注音网页") << 4 << "list.html" << QStringList{"--format=html"} << false;
+  QTest::newRow("type from the chosen filter, no extension") << 3 << "list" << QStringList{"--format=json"} << false;
+  QTest::newRow("the extension wins over the filter") << 1 << "list.TSV" << QStringList{"--format=tsv"} << false;
+  QTest::newRow("部首和组词: CSV for Excel") << 1 << "list.csv" << QStringList{"--format=csv", "--bom"} << true;
+  QTest::newRow("部首和组词: TSV") << 2 << "list.tsv" << QStringList{"--format=tsv"} << true;
+  QTest::newRow("部首和组词: JSON holds them anyway") << 3 << "list.json" << QStringList{"--format=json"} << true;
+  QTest::newRow("部首和组词: 注音网页 unchanged") << 4 << "list.html" << QStringList{"--format=html"} << true;
 }
 
 void WordListPageTest::saveEachType() {
   QFETCH(int, type);
   QFETCH(QString, name);
   QFETCH(QStringList, options);
+  QFETCH(bool, radicals);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   TForm1 form;
@@ -283,6 +323,7 @@ void WordListPageTest::saveEachType() {
   form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
   ShowWordList(form);
   Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(1);  // numbers: the page's options reach the file
+  if (radicals) QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   // An old file of that name is replaced whole.
   const QString path = dir.filePath(name);
   const bool extension = name.contains(u'.');
@@ -295,7 +336,8 @@ void WordListPageTest::saveEachType() {
   form.Button_Save->Click();
 
   QStringList cli = options << QStringLiteral("--tone=numbers");
-  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1);
+  const bool delimited = options.contains(QStringLiteral("--format=csv")) || options.contains(QStringLiteral("--format=tsv"));
+  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1, radicals && delimited);
   cli.removeDuplicates();
   const QByteArray want = Lookup(cli, kLesson);
   QVERIFY(!want.isEmpty());
@@ -440,6 +482,26 @@ void WordListPageTest::controlsFitThePage() {
       if (child->objectName() == "Label_Summary") continue;  // checked below with a long summary
       QVERIFY2(child->sizeHint().width() <= child->width(), qPrintable(child->objectName()));
       QVERIFY2(child->fontMetrics().height() <= child->height(), qPrintable(child->objectName()));
+    }
+  }
+  // 部首和组词 keeps the list in its place; the words make it scroll sideways.
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  auto* list = Widget<QTableView>(form.ListView_Words);
+  const QRect listPlace = list->geometry();
+  QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
+  QVERIFY(form.CheckBox_Radicals->Checked());
+  QCOMPARE(list->geometry(), listPlace);
+  QCOMPARE(list->model()->columnCount(), 8);
+  QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+  QVERIFY(list->model()->rowCount() > 0);
+  for (int c = 0; c < 8; ++c)
+    QVERIFY2(list->horizontalHeader()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(QString::number(c)));
+  // The lesson's words fit their column in every tone style (zhuyin runs longest).
+  for (int tone = 3; tone >= 0; --tone) {
+    Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+      const QString words = list->model()->index(r, 7).data().toString();
+      QVERIFY2(list->fontMetrics().horizontalAdvance(words) + 8 <= list->columnWidth(7), qPrintable(words));
     }
   }
   form.PageControl1->SetActivePage(form.TabSheet1);

@@ -1,8 +1,8 @@
 // The real window, built and shown in this process at the screen's dpi,
 // measured with the fonts its controls really use: every text must fit its
-// control (labels in their lines, buttons, group box captions, tabs, the
-// status panel, the query box's line), and the pages, GroupBox1 and
-// Memo_Info must have the sizes of the description (in pixels at 96 dpi).
+// control (labels in their lines, buttons, check boxes, group box captions,
+// tabs, the status panel, the query box's line), and the pages, GroupBox1
+// and Memo_Info must have the sizes of the description (in pixels at 96 dpi).
 // Prints one line per check and exits 1 if any fails.
 //   window_fit_check.exe
 #include "Unit1.h"
@@ -92,6 +92,19 @@ void CheckButton(const char* name, const vcl::TControl* button, int frame) {
   Check(need.cx <= room.right - room.left && need.cy <= client.bottom, Describe(name, text, need, room));
 }
 
+// A check box's text stands right of its box: 13 pixels at 96 dpi and a gap
+// of 5 before the text.
+void CheckCheckBox(const char* name, const vcl::TControl* box) {
+  ::HWND hwnd = vcl::win32::Hwnd(box);
+  RECT client{};
+  ::GetClientRect(hwnd, &client);
+  const std::wstring text = TextOf(hwnd);
+  const SIZE need = Need(hwnd, FontOf(hwnd), text);
+  RECT room = client;
+  room.left += vcl::win32::Scale(18);
+  Check(need.cx <= room.right - room.left && need.cy <= client.bottom, Describe(name, text, need, room));
+}
+
 void CheckTabs(const vcl::TPageControl* pages) {
   ::HWND hwnd = vcl::win32::Hwnd(pages);
   for (int i = 0; i < pages->PageCount(); ++i) {
@@ -174,6 +187,11 @@ int main(int argc, char* argv[]) {
   CheckButton("Button2", Form1->Button2, buttonEdge);
   CheckButton("Button4", Form1->Button4, buttonEdge);
   CheckButton("Button_Search", Form1->Button_Search, buttonEdge);
+  CheckButton("Button_Copy", Form1->Button_Copy, buttonEdge);
+  CheckButton("Button_Save", Form1->Button_Save, buttonEdge);
+  CheckButton("Button_Ruby", Form1->Button_Ruby, buttonEdge);
+  CheckCheckBox("CheckBox_Unique", Form1->CheckBox_Unique);
+  CheckCheckBox("CheckBox_Radicals", Form1->CheckBox_Radicals);
   // A group box's caption starts 8 pixels in and must end before the frame's far corner.
   CheckButton("GroupBox1", Form1->GroupBox1, vcl::win32::Scale(8));
   CheckColumns(Form1->GroupBox1, Form1->Memo_Info);

@@ -3,9 +3,9 @@
 # through XTEST and read back through the clipboard and the files it saves:
 # a lesson pasted into the query box, the page shown, Alt+C giving what
 # quorravel-lookup.exe --format=tsv --unique --count --sort=strokes writes;
-# each option changed with the keys giving the matching option's list; a
-# save through the system's dialog read back; a save that fails saying so
-# and leaving no file.
+# each option changed with the keys giving the matching option's list (部首和组词
+# too); a save through the system's dialog read back; a save that fails saying
+# so and leaving no file.
 #   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX]
 # Run under xvfb-run. SCREENSHOT-PREFIX-96.png and -144.png show the page at
 # 96 and 144 dpi.
@@ -71,7 +71,7 @@ $(head -3 <<<"$want")"
   if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot-96.png"; fi
 
   # 2. Each option as the keys change it, then Alt+C again. The walk on the
-  # page: the strip, 每字一次, 排序, 拼音写法, the list, the buttons.
+  # page: the strip, 每字一次, 排序, 拼音写法, the list, 部首和组词, the buttons.
   check() {  # what, keys, options...
     local what=$1 moves=$2
     shift 2
@@ -87,6 +87,8 @@ $(head -3 <<<"$got")"
   check "排序 拼音" "Tab Down" --sort=pinyin
   check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin
   check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin
+  check "部首和组词 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
+    --columns=character,strokes,reading,readings,count,radical,residual,words
   stop
 fi
 

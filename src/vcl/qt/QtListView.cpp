@@ -62,6 +62,12 @@ class ListWidget final : public QTableView {
 
   void FitRows() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
 
+  // The columns as the control has them now, each as wide as it asks.
+  void FitColumns(const TListView* list) {
+    model_->Reset();
+    for (int i = 0; i < list->ColumnCount(); ++i) setColumnWidth(i, list->Column(i).Width);
+  }
+
  protected:
   void changeEvent(QEvent* event) override {
     QTableView::changeEvent(event);
@@ -82,9 +88,11 @@ TListView::TListView(TWinControl* Parent, const TControlProps& props, const std:
   native_.reset(new TNativeControl{view});
   Init(props);
   view->FitRows();
-  for (int i = 0; i < ColumnCount(); ++i) view->setColumnWidth(i, columns_[static_cast<std::size_t>(i)].Width);
+  view->FitColumns(this);
   view->horizontalHeader()->setStretchLastSection(true);
 }
+
+void TListView::NativeColumnsChanged() { ListOf(this)->FitColumns(this); }
 
 void TListView::NativeItemCountChanged() {
   ListWidget* view = ListOf(this);

@@ -17,15 +17,7 @@ TListView::TListView(TWinControl* Parent, const TControlProps& props, const std:
       WS_EX_CLIENTEDGE)});
   ::HWND list = native_->hwnd;
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-  for (int i = 0; i < ColumnCount(); ++i) {
-    const TListColumn& column = columns_[static_cast<std::size_t>(i)];
-    LVCOLUMNW lv{};
-    lv.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    lv.pszText = const_cast<wchar_t*>(win32::Wide(column.Caption));
-    lv.cx = win32::Scale(column.Width);
-    lv.iSubItem = i;
-    ListView_InsertColumn(list, i, &lv);
-  }
+  NativeColumnsChanged();
   native_->parentMessage = [this](UINT message, WPARAM, LPARAM lParam, LRESULT&) {
     if (message != WM_NOTIFY) return false;
     auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
@@ -40,6 +32,22 @@ TListView::TListView(TWinControl* Parent, const TControlProps& props, const std:
     return true;
   };
   Init(props);
+}
+
+void TListView::NativeColumnsChanged() {
+  ::HWND list = native_->hwnd;
+  while (ListView_DeleteColumn(list, 0)) {
+  }
+  for (int i = 0; i < ColumnCount(); ++i) {
+    const TListColumn& column = columns_[static_cast<std::size_t>(i)];
+    LVCOLUMNW lv{};
+    lv.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+    lv.pszText = const_cast<wchar_t*>(win32::Wide(column.Caption));
+    lv.cx = win32::Scale(column.Width);
+    lv.iSubItem = i;
+    ListView_InsertColumn(list, i, &lv);
+  }
+  ::InvalidateRect(list, nullptr, TRUE);
 }
 
 void TListView::NativeItemCountChanged() {
