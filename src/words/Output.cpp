@@ -1,11 +1,8 @@
 #include "Output.h"
 
-#include "Platform.h"
 #include "Utf.h"
 
-#include <cstdlib>
-
-namespace quorravel::cli {
+namespace quorravel::words {
 
 void Output::appendUtf16(std::u16string_view text) {
   AppendUtf8(text, buffer_);
@@ -19,16 +16,8 @@ void Output::flush() {
     buffer_.clear();
     return;
   }
-  std::string error;
-  if (!WriteStandardOutput(buffer_, error)) {
-    ReportError("cannot write output: " + error);
-    std::exit(1);
-  }
+  sink_(buffer_);
   buffer_.clear();
 }
 
-void ReportError(std::string_view message) {
-  WriteStandardError("quorravel-lookup: " + std::string(message) + "\n");
-}
-
-}  // namespace quorravel::cli
+}  // namespace quorravel::words
