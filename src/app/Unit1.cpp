@@ -36,22 +36,22 @@ namespace {
 constexpr int kLongQuery = 200000;
 
 // The page's drop-down lists, in the order of their items.
-constexpr quorravel::cli::SortOrder kSortOrders[] = {quorravel::cli::SortOrder::Text, quorravel::cli::SortOrder::Strokes,
-                                                      quorravel::cli::SortOrder::Pinyin,
-                                                      quorravel::cli::SortOrder::CodePoint};
+constexpr quorravel::words::SortOrder kSortOrders[] = {quorravel::words::SortOrder::Text, quorravel::words::SortOrder::Strokes,
+                                                      quorravel::words::SortOrder::Pinyin,
+                                                      quorravel::words::SortOrder::CodePoint};
 constexpr quorravel::ToneStyle kToneStyles[] = {quorravel::ToneStyle::Marks, quorravel::ToneStyle::Numbers,
                                                  quorravel::ToneStyle::None, quorravel::ToneStyle::Zhuyin};
 
 // The types the save dialog offers, in the order of its filter.
 struct SaveType {
-  quorravel::cli::Format format;
+  quorravel::words::Format format;
   bool bom;
   const char16_t* extension;  // without the dot
 };
-constexpr SaveType kSaveTypes[] = {{quorravel::cli::Format::Csv, true, u"csv"},
-                                   {quorravel::cli::Format::Tsv, false, u"tsv"},
-                                   {quorravel::cli::Format::Json, false, u"json"},
-                                   {quorravel::cli::Format::Html, false, u"html"}};
+constexpr SaveType kSaveTypes[] = {{quorravel::words::Format::Csv, true, u"csv"},
+                                   {quorravel::words::Format::Tsv, false, u"tsv"},
+                                   {quorravel::words::Format::Json, false, u"json"},
+                                   {quorravel::words::Format::Html, false, u"html"}};
 const String kSaveFilter = u"CSV (Excel)|*.csv|TSV|*.tsv|JSON|*.json|注音网页|*.html;*.htm";
 
 // The type a file name asks for by its extension, else the one chosen in
@@ -140,7 +140,7 @@ void TForm1::RefreshWordList() {
 
 void TForm1::Button_CopyClick(TObject* /*Sender*/) {
   if (!wordList_) RefreshWordList();
-  vcl::Clipboard()->SetAsText(FromUtf8Text(wordList_->write(quorravel::cli::Format::Tsv)));
+  vcl::Clipboard()->SetAsText(FromUtf8Text(wordList_->write(quorravel::words::Format::Tsv)));
 }
 
 void TForm1::Button_SaveClick(TObject* /*Sender*/) {
@@ -162,7 +162,7 @@ void TForm1::Button_RubyClick(TObject* /*Sender*/) {
   if (!wordList_) RefreshWordList();
   const String path = quorravel::app::TemporaryFilePath(u"quorravel-pinyin", u".html");
   const std::optional<std::string> error =
-      quorravel::app::SaveFileWhole(path.View(), wordList_->write(quorravel::cli::Format::Html));
+      quorravel::app::SaveFileWhole(path.View(), wordList_->write(quorravel::words::Format::Html));
   if (error) {
     ShowFailure(u"无法写出注音网页：\n" + path + u"\n\n" + FromUtf8Text(*error));
     return;

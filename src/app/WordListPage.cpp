@@ -8,13 +8,13 @@ namespace quorravel::app {
 namespace {
 
 // Keeps the items it is given, in order.
-class ItemCollector final : public cli::ItemWriter {
+class ItemCollector final : public words::ItemWriter {
  public:
-  explicit ItemCollector(std::vector<cli::Item>& items) : items_(items) {}
-  void item(const cli::Item& item) override { items_.push_back(item); }
+  explicit ItemCollector(std::vector<words::Item>& items) : items_(items) {}
+  void item(const words::Item& item) override { items_.push_back(item); }
 
  private:
-  std::vector<cli::Item>& items_;
+  std::vector<words::Item>& items_;
 };
 
 // How many of the characters not found the summary names.
@@ -24,16 +24,16 @@ std::u16string Number(std::uint64_t n) { return FromUtf8(std::to_string(n)); }
 
 }  // namespace
 
-cli::Options OptionsFor(const WordListChoices& choices, cli::Format format) {
-  cli::Options options;
+words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format format) {
+  words::WordListOptions options;
   options.format = format;
   options.tone = choices.tone;
-  if (format == cli::Format::Html) return options;
+  if (format == words::Format::Html) return options;
   options.unique = choices.unique;
   options.count = choices.unique;
   options.sort = choices.sort;
-  if (choices.radicals && (format == cli::Format::Tsv || format == cli::Format::Csv)) {
-    using C = cli::Column;
+  if (choices.radicals && (format == words::Format::Tsv || format == words::Format::Csv)) {
+    using C = words::Column;
     options.columns = {C::Character, C::Strokes, C::Reading, C::Readings};
     if (choices.unique) options.columns.push_back(C::Count);
     options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words});
@@ -44,7 +44,7 @@ cli::Options OptionsFor(const WordListChoices& choices, cli::Format format) {
 WordListTable::WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup)
     : text_(std::move(text)),
       choices_(choices),
-      options_(OptionsFor(choices, cli::Format::Tsv)),
+      options_(OptionsFor(choices, words::Format::Tsv)),
       lookup_(lookup),
       list_(options_, lookup),
       readings_(choices.tone, false),
@@ -56,7 +56,7 @@ WordListTable::WordListTable(std::u16string text, const WordListChoices& choices
 }
 
 std::u16string WordListTable::cell(std::size_t row, Column column) const {
-  const cli::Item& item = items_.at(row);
+  const words::Item& item = items_.at(row);
   const auto& entry = item.result->entry;
   switch (column) {
     case kCharacter:
@@ -70,7 +70,7 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
       // tones, zhòng and zhōng are both zhong), the usual one first.
       if (!entry) return {};
       if (column == kReading) {
-        const std::u16string_view reading = cli::ReadingOf(item);
+        const std::u16string_view reading = words::ReadingOf(item);
         return reading.empty() ? std::u16string() : FromUtf8(readings_(reading));
       }
       const auto& readings = readings_.of(item);
@@ -94,17 +94,17 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
   }
 }
 
-std::string WordListTable::write(cli::Format format, bool bom) const {
+std::string WordListTable::write(words::Format format, bool bom) const {
   std::string bytes;
   {
-    cli::Output out(bytes);
-    cli::Options options = OptionsFor(choices_, format);
-    options.bom = bom && format == cli::Format::Csv;
-    cli::Report unused;
-    const auto writer = cli::MakeItemWriter(out, options);
-    if (format == cli::Format::Html) {
+    words::Output out(bytes);
+    words::WordListOptions options = OptionsFor(choices_, format);
+    options.bom = bom && format == words::Format::Csv;
+    words::Report unused;
+    const auto writer = words::MakeItemWriter(out, options);
+    if (format == words::Format::Html) {
       // The page shows the whole text as it runs, whatever the list's order.
-      cli::WordList running(options, lookup_);
+      words::WordList running(options, lookup_);
       running.add(text_);
       running.write(*writer, unused);
     } else {

@@ -6,10 +6,10 @@
 
 #include "CharacterLookup.h"
 #include "ItemWriter.h"
-#include "Options.h"
 #include "Pinyin.h"
 #include "Report.h"
 #include "WordList.h"
+#include "WordListOptions.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ namespace quorravel::app {
 // The page's options.
 struct WordListChoices {
   bool unique = true;  // each character once, with its count
-  cli::SortOrder sort = cli::SortOrder::Strokes;
+  words::SortOrder sort = words::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
   bool radicals = false;  // 部首, 部外笔画 and 组词 as well
 };
@@ -31,7 +31,7 @@ struct WordListChoices {
 // takes only --tone: the page shows the text as it runs). With the radicals,
 // tsv and csv take the list's own columns in its order (json always holds
 // them).
-cli::Options OptionsFor(const WordListChoices& choices, cli::Format format);
+words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format format);
 
 class WordListTable {
  public:
@@ -61,18 +61,18 @@ class WordListTable {
   // The list as `format` writes it, byte for byte what quorravel-lookup writes
   // with OptionsFor(choices, format) (and --bom when asked, for csv); html is
   // the pinyin page of the whole text.
-  std::string write(cli::Format format, bool bom = false) const;
+  std::string write(words::Format format, bool bom = false) const;
 
  private:
   const std::u16string text_;
   const WordListChoices choices_;
-  const cli::Options options_;  // the list's; list_ keeps a reference to it
+  const words::WordListOptions options_;  // the list's; list_ keeps a reference to it
   const CharacterLookup& lookup_;
-  mutable cli::WordList list_;
-  cli::Report report_;
-  std::vector<cli::Item> items_;  // point into list_
-  mutable cli::ReadingText readings_;  // in the writers' own spelling
-  const cli::WordsText words_;
+  mutable words::WordList list_;
+  words::Report report_;
+  std::vector<words::Item> items_;  // point into list_
+  mutable words::ReadingText readings_;  // in the writers' own spelling
+  const words::WordsText words_;
 };
 
 // The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".

@@ -17,8 +17,8 @@ namespace quorravel::cli {
 class LinesOutput {
  public:
   // `report` is null when nobody asks what was found (the fast path).
-  LinesOutput(const CharLookup& units, const CharacterLookup& characters, bool byCharacter, Output& out,
-              Report* report)
+  LinesOutput(const CharLookup& units, const CharacterLookup& characters, bool byCharacter, words::Output& out,
+              words::Report* report)
       : units_(units), characters_(characters), byCharacter_(byCharacter), out_(out), report_(report) {}
 
   // A chunk of the text, in order; chunks never split a character.
@@ -30,8 +30,8 @@ class LinesOutput {
   const CharLookup& units_;
   const CharacterLookup& characters_;
   bool byCharacter_;
-  Output& out_;
-  Report* report_;
+  words::Output& out_;
+  words::Report* report_;
   std::u16string lines_;
 };
 

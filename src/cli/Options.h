@@ -2,7 +2,7 @@
 // for which options make sense together.
 #pragma once
 
-#include "Pinyin.h"
+#include "WordListOptions.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -11,26 +11,15 @@
 
 namespace quorravel::cli {
 
-enum class Format { Lines, Tsv, Csv, Json, Html };
-enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
-// The columns --columns can choose for tsv and csv.
-enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words };
+using words::Column;
+using words::Format;
+using words::SortOrder;
 
-struct Options {
-  Format format = Format::Lines;
+// The word list's choices (WordListOptions.h), and what only the command line has.
+struct Options : words::WordListOptions {
   bool byCharacter = false;  // lines: one per character instead of one per UTF-16 code unit
-  bool unique = false;
-  bool count = false;
-  SortOrder sort = SortOrder::Text;
-  ToneStyle tone = ToneStyle::Marks;
-  bool ascii = false;
   bool report = false;
   bool strict = false;
-  bool bom = false;
-  // tsv and csv: the columns, in order; empty for the default (character,
-  // strokes, readings, reading, and count with --count).
-  std::vector<Column> columns;
-  unsigned words = 3;  // how many words (组词) per character; 0 leaves them out
   bool help = false;
   bool version = false;
 

@@ -2,8 +2,9 @@
 // lists. By default it prints exactly the lines the window shows, one per
 // UTF-16 code unit; --format=tsv|csv|json|html give word lists and ruby
 // pages, one item per character. Options.h holds the command line,
-// TextInput.h where the text comes from, LinesOutput.h and WordList.h the
-// two kinds of output, Platform.h what is asked of the operating system.
+// TextInput.h where the text comes from, LinesOutput.h and the word lists
+// (src/words/WordList.h) the two kinds of output, Platform.h what is asked of
+// the operating system.
 #include "CharLookup.h"
 #include "CharTable.h"
 #include "CharacterLookup.h"
@@ -13,6 +14,7 @@
 #include "Output.h"
 #include "Platform.h"
 #include "Report.h"
+#include "StandardOutput.h"
 #include "SupplementaryTable.h"
 #include "TextInput.h"
 #include "Version.h"
@@ -27,6 +29,7 @@ namespace {
 
 using namespace quorravel;
 using namespace quorravel::cli;
+using namespace quorravel::words;
 
 constexpr int kExitUsage = 2;
 constexpr int kExitNotFound = 3;  // --strict
@@ -119,7 +122,7 @@ int main(int argc, char** argv) {
     ReportError(e.what());
     return kExitUsage;
   }
-  Output out;
+  Output out(WriteToStandardOutput);
   if (options.help) {
     out.append(HelpText());
     out.flush();

@@ -9,6 +9,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "Report.h"
+#include "StandardOutput.h"
 #include "SupplementaryTable.h"
 #include "WordList.h"
 
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
   using namespace quorravel;
   using namespace quorravel::cli;
+  using namespace quorravel::words;
   std::vector<std::string> args(argv + 1, argv + argc);
   std::u16string text;
   while (!args.empty() && args.back().rfind("--", 0) != 0) {
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
   const CharacterLookup lookup(main, &supplementary);
   WordList list(options, lookup);
   list.add(text);
-  Output out;
+  Output out(WriteToStandardOutput);
   Report report;
   list.write(*MakeItemWriter(out, options), report);
   out.flush();

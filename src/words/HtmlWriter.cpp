@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 namespace {
 
 constexpr std::string_view kHead = R"(<!DOCTYPE html>
@@ -62,7 +62,7 @@ void AppendEscaped(std::string_view utf8, std::string& out) {
 
 class HtmlWriter : public ItemWriter {
  public:
-  HtmlWriter(Output& out, const Options& options) : out_(out), readings_(options.tone, options.ascii) {}
+  HtmlWriter(Output& out, const WordListOptions& options) : out_(out), readings_(options.tone, options.ascii) {}
 
   void begin() override { out_.append(kHead); }
 
@@ -129,8 +129,8 @@ class HtmlWriter : public ItemWriter {
 
 }  // namespace
 
-std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options) {
+std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const WordListOptions& options) {
   return std::make_unique<HtmlWriter>(out, options);
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

@@ -10,7 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 class Report {
  public:
@@ -38,4 +38,4 @@ class Report {
   std::vector<char32_t> listed_;          // the first kListed of them, in order
 };
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

@@ -12,12 +12,12 @@
 #pragma once
 
 #include "ItemWriter.h"
-#include "Options.h"
+#include "WordListOptions.h"
 
 #include <cstddef>
 #include <vector>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 void SortItems(std::vector<Item>& items, SortOrder order);
 // The same order as the items' places, for a caller that keeps its items
@@ -26,4 +26,4 @@ std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder 
 // Whether two items sort alike (neither comes before the other).
 bool SortAlike(const Item& a, const Item& b, SortOrder order);
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

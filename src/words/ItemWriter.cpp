@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 const std::string& ReadingText::operator()(std::u16string_view reading) {
   const auto [it, added] = cache_.try_emplace(reading.data());
@@ -93,7 +93,7 @@ const std::vector<const std::string*>& ReadingText::of(const Item& item) {
   return distinct_;
 }
 
-std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options) {
+std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& options) {
   switch (options.format) {
     case Format::Json: return MakeJsonWriter(out, options);
     case Format::Html: return MakeHtmlWriter(out, options);
@@ -101,4 +101,4 @@ std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options) 
   }
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
   std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint]
@@ -179,4 +179,4 @@ void WordList::writePiece(ItemWriter& writer, Report& report) {
   }
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

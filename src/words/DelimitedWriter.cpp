@@ -18,10 +18,10 @@
 #include <algorithm>
 #include <string>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 namespace {
 
-std::vector<Column> ColumnsOf(const Options& options) {
+std::vector<Column> ColumnsOf(const WordListOptions& options) {
   if (!options.columns.empty()) return options.columns;
   std::vector<Column> columns{Column::Character, Column::Strokes, Column::Readings, Column::Reading};
   if (options.count) columns.push_back(Column::Count);
@@ -48,7 +48,7 @@ bool PerItem(Column column) { return column == Column::Reading || column == Colu
 
 class DelimitedWriter : public ItemWriter {
  public:
-  DelimitedWriter(Output& out, const Options& options)
+  DelimitedWriter(Output& out, const WordListOptions& options)
       : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), columns_(ColumnsOf(options)),
         readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
         words_(options.tone, options.ascii, options.words),
@@ -160,8 +160,8 @@ class DelimitedWriter : public ItemWriter {
 
 }  // namespace
 
-std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options) {
+std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const WordListOptions& options) {
   return std::make_unique<DelimitedWriter>(out, options);
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

@@ -3,7 +3,7 @@
 #include "CharacterLookup.h"
 #include "Utf.h"
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 void Report::countCharacters(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -35,4 +35,4 @@ std::string Report::text() const {
   return text;
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

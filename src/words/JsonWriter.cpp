@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <string>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 namespace {
 
 // Appends a UTF-8 text as a JSON string.
@@ -40,7 +40,7 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 
 class JsonWriter : public ItemWriter {
  public:
-  JsonWriter(Output& out, const Options& options)
+  JsonWriter(Output& out, const WordListOptions& options)
       : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
         words_(options.tone, options.ascii, options.words), withWords_(options.words > 0) {}
 
@@ -121,8 +121,8 @@ class JsonWriter : public ItemWriter {
 
 }  // namespace
 
-std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options) {
+std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const WordListOptions& options) {
   return std::make_unique<JsonWriter>(out, options);
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

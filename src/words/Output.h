@@ -1,22 +1,23 @@
-// Standard output through a buffer: the writers append small pieces, and the
-// bytes go out in large writes. A failed write ends the program with status 1
-// and a message; a closed pipe ends it quietly (Platform.h). The window uses
-// the same writers with an Output that collects the bytes in a string.
+// The writers' output through a buffer: they append small pieces, and the
+// bytes go out in large writes to a sink (quorravel-lookup's writes standard
+// output), or are collected in a string (the window's).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 class Output {
  public:
-  Output() { buffer_.reserve(kFlushAt + 4096); }
+  // Whole UTF-8 sequences, in order; it handles its own failures.
+  using Sink = void (*)(std::string_view bytes);
+  explicit Output(Sink sink) : sink_(sink) { buffer_.reserve(kFlushAt + 4096); }
   // Collects everything in `target` instead; flush() moves the rest there.
   explicit Output(std::string& target) : target_(&target) { buffer_.reserve(kFlushAt + 4096); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
-  ~Output() = default;  // call flush() at the end: a failure must be reported
+  ~Output() = default;  // call flush() at the end
 
   void append(std::string_view bytes) {
     buffer_ += bytes;
@@ -34,9 +35,7 @@ class Output {
   static constexpr std::size_t kFlushAt = 64 * 1024;
   std::string buffer_;
   std::string* target_ = nullptr;
+  Sink sink_ = nullptr;
 };
 
-// Writes "quorravel-lookup: message" to standard error.
-void ReportError(std::string_view message);
-
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

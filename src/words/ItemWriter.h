@@ -4,9 +4,9 @@
 
 #include "CharEntry.h"
 #include "CharacterLookup.h"
-#include "Options.h"
 #include "Output.h"
 #include "Pinyin.h"
+#include "WordListOptions.h"
 #include "ContextReadings.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 struct Item {
   TextCharacter character;
@@ -122,10 +122,10 @@ class ItemSlots {
 using RenderedItems = ItemSlots<std::string>;
 
 // The writer of options.format (not lines).
-std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const Options& options);
+std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& options);
 
-std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const Options& options);  // tsv, csv
-std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const Options& options);
-std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const Options& options);
+std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const WordListOptions& options);  // tsv, csv
+std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const WordListOptions& options);
+std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const WordListOptions& options);
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

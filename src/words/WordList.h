@@ -14,7 +14,7 @@
 
 #include "CharacterLookup.h"
 #include "ItemWriter.h"
-#include "Options.h"
+#include "WordListOptions.h"
 #include "Report.h"
 
 #include <cstdint>
@@ -24,11 +24,11 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 
 class WordList {
  public:
-  WordList(const Options& options, const CharacterLookup& lookup) : options_(options), lookup_(lookup) {}
+  WordList(const WordListOptions& options, const CharacterLookup& lookup) : options_(options), lookup_(lookup) {}
 
   // Collects a chunk of the text, in order; chunks never split a character.
   void add(std::u16string_view chunk);
@@ -71,7 +71,7 @@ class WordList {
   void place(Known& k, const words::PlacedReading& placed);
   void writeSorted(ItemWriter& writer, Report& report);
 
-  const Options& options_;
+  const WordListOptions& options_;
   const CharacterLookup& lookup_;
   // Every distinct item, looked up once; found through a direct index for
   // the Basic Multilingual Plane (a deque never moves what it holds).
@@ -83,4 +83,4 @@ class WordList {
   words::ReadingStream readings_;              // the readings of the text as it comes
 };
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-namespace quorravel::cli {
+namespace quorravel::words {
 namespace {
 
 struct SortKey {
@@ -122,4 +122,4 @@ std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder 
   return places;
 }
 
-}  // namespace quorravel::cli
+}  // namespace quorravel::words

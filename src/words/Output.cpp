@@ -1,0 +1,23 @@
+#include "Output.h"
+
+#include "Utf.h"
+
+namespace quorravel::words {
+
+void Output::appendUtf16(std::u16string_view text) {
+  AppendUtf8(text, buffer_);
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::flush() {
+  if (buffer_.empty()) return;
+  if (target_) {
+    *target_ += buffer_;
+    buffer_.clear();
+    return;
+  }
+  sink_(buffer_);
+  buffer_.clear();
+}
+
+}  // namespace quorravel::words
