@@ -19,29 +19,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work" && work=$(cd "$work" && pwd)
 export WINEPREFIX="$work/wine-gui" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 export QUORRAVEL_BROWSER_LOG="$work/browser.log"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
 
-wineserver -p
-trap 'wineserver -k >/dev/null 2>&1' EXIT
-wine cmd /c exit </dev/null >/dev/null 2>&1
+. "$here/wine-window.sh"
 # The desktop's browser is our recorder.
 wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$here/fake-browser.sh" /f >/dev/null 2>&1
 
-pid='' wid=''
-start() {
-  wine "$exe" </dev/null >/dev/null 2>&1 &
-  pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorravel1\.0\.20131129$' | head -n 1)
-  [ -n "$wid" ] || { fail "no window titled Quorravel1.0.20131129"; return 1; }
-  xdotool windowfocus --sync "$wid"
-  sleep 1
-}
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
 # Sets status to the exit status if the program ends within $1 tenths of a
 # second (default 100), else to "running".
 status_after() {

@@ -10,33 +10,16 @@
 # Run under xvfb-run. SCREENSHOT-PREFIX-96.png and -144.png show the page at
 # 96 and 144 dpi.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 exe=$1 lookup=$2 work=$3 screenshot=${4:-}
 mkdir -p "$work" && work=$(cd "$work" && pwd)
 export WINEPREFIX="$work/wine-word-list" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 mkdir -p "$WINEPREFIX"
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
 
-wineserver -p
-trap 'wineserver -k >/dev/null 2>&1' EXIT
-wine cmd /c exit </dev/null >/dev/null 2>&1
+. "$here/wine-window.sh"
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 set_dpi 96
 
-pid='' wid=''
-start() {
-  wine "$exe" </dev/null >/dev/null 2>&1 &
-  pid=$!
-  wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorravel1\.0\.20131129$' | head -n 1)
-  [ -n "$wid" ] || { fail "no window titled Quorravel1.0.20131129"; return 1; }
-  xdotool windowfocus --sync "$wid"
-  sleep 1
-}
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
 keys() { xdotool key --delay 150 "$@"; sleep 0.7; }
 clipboard() { timeout 10 xclip -o -selection clipboard; }
 # quorravel-lookup.exe's word list of the lesson with these options.
