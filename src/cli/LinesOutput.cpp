@@ -5,9 +5,7 @@ namespace quorravel::cli {
 void LinesOutput::add(std::u16string_view chunk) {
   lines_.clear();
   if (byCharacter_) {
-    for (std::size_t i = 0; i < chunk.size();) {
-      const TextCharacter c = CharacterAt(chunk, i);
-      i += c.units.size();
+    for (const CharacterInText& c : CharactersOf(chunk)) {
       if (const auto line = characters_.lineFor(c.units)) lines_ += *line;
       else lines_ += NotFoundText(c.units);
       lines_ += u'\n';
@@ -20,9 +18,7 @@ void LinesOutput::add(std::u16string_view chunk) {
 }
 
 void LinesOutput::count(std::u16string_view chunk) {
-  for (std::size_t i = 0; i < chunk.size();) {
-    const TextCharacter c = CharacterAt(chunk, i);
-    i += c.units.size();
+  for (const CharacterInText& c : CharactersOf(chunk)) {
     // One line per code unit, or one per character.
     const std::uint64_t lines = byCharacter_ ? 1 : c.units.size();
     if (ShowsNothing(c.codePoint)) report_->blank(lines);

@@ -1,6 +1,8 @@
 // quorravel-lookup's platform layer on Linux and other POSIX systems.
 #include "Platform.h"
 
+#include "ExitStatus.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <csignal>
@@ -11,6 +13,8 @@
 
 namespace quorravel::cli {
 namespace {
+
+static_assert(ExitCode(ExitStatus::ClosedPipe) == 128 + SIGPIPE, "the status a shell gives a filter SIGPIPE ended");
 
 // A closed pipe ends the program the way it ends every Unix filter: killed by
 // SIGPIPE, without a word. The disposition and mask may be inherited from a
@@ -64,7 +68,7 @@ bool WriteStandardOutput(std::string_view bytes, std::string& error) {
       if (errno == EPIPE) {  // only if SIGPIPE could not be delivered
         RestoreDefaultSigpipe();
         raise(SIGPIPE);
-        _exit(128 + SIGPIPE);
+        _exit(ExitCode(ExitStatus::ClosedPipe));
       }
       error = std::strerror(errno);
       return false;

@@ -8,6 +8,9 @@
 // exactly as on Linux.
 #include "Platform.h"
 
+#include "ExitStatus.h"
+
+#include "TextCharacters.h"
 #include "Utf.h"
 
 #include <windows.h>
@@ -23,8 +26,6 @@
 namespace quorravel::cli {
 namespace {
 
-// What a POSIX shell reports for a filter that a closed pipe ended (128 + SIGPIPE).
-constexpr UINT kClosedPipeExit = 141;
 // WriteConsoleW takes at most this many units at a time on older Windows.
 constexpr std::size_t kConsoleUnits = 8192;
 
@@ -50,15 +51,14 @@ std::string SystemMessage(DWORD code) {
 std::string WideToUtf8(std::u16string_view text) {
   std::string utf8;
   std::size_t run = 0;  // start of the well-formed units not yet converted
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t at = i;
-    const char32_t c = NextCodePoint(text, i);
+  for (const CharacterInText& character : CharactersOf(text)) {
+    const char32_t c = character.codePoint;
     if (c < 0xD800 || c > 0xDFFF) continue;
-    AppendUtf8(text.substr(run, at - run), utf8);
+    AppendUtf8(text.substr(run, character.offset - run), utf8);
     utf8 += static_cast<char>(0xE0 | (c >> 12));
     utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     utf8 += static_cast<char>(0x80 | (c & 0x3F));
-    run = i;
+    run = character.offset + 1;
   }
   AppendUtf8(text.substr(run), utf8);
   return utf8;
@@ -203,7 +203,7 @@ bool WriteStandardOutput(std::string_view bytes, std::string& error) {
   if (WriteFileAll(output, bytes, code)) return true;
   // A pipe whose reader has gone: ERROR_NO_DATA on Windows, ERROR_PIPE_NOT_CONNECTED under Wine.
   if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
-    ExitProcess(kClosedPipeExit);
+    ExitProcess(ExitCode(ExitStatus::ClosedPipe));
   error = SystemMessage(code);
   return false;
 }

@@ -1,5 +1,6 @@
 #include "StandardOutput.h"
 
+#include "ExitStatus.h"
 #include "Platform.h"
 
 #include <cstdlib>
@@ -11,7 +12,7 @@ void WriteToStandardOutput(std::string_view bytes) {
   std::string error;
   if (!WriteStandardOutput(bytes, error)) {
     ReportError("cannot write output: " + error);
-    std::exit(1);
+    std::exit(ExitCode(ExitStatus::Failure));
   }
 }
 

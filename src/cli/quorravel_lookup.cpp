@@ -2,12 +2,13 @@
 // lists. By default it prints exactly the lines the window shows, one per
 // UTF-16 code unit; --format=tsv|csv|json|html give word lists and ruby
 // pages, one item per character. Options.h holds the command line,
-// TextInput.h where the text comes from, LinesOutput.h and the word lists
+// TextReader.h where the text comes from, LinesOutput.h and the word lists
 // (src/words/WordList.h) the two kinds of output, Platform.h what is asked of
 // the operating system.
 #include "CharLookup.h"
 #include "CharTable.h"
 #include "CharacterLookup.h"
+#include "ExitStatus.h"
 #include "ItemWriter.h"
 #include "LinesOutput.h"
 #include "Options.h"
@@ -16,7 +17,7 @@
 #include "Report.h"
 #include "StandardOutput.h"
 #include "SupplementaryTable.h"
-#include "TextInput.h"
+#include "TextReader.h"
 #include "Version.h"
 #include "WordList.h"
 
@@ -31,12 +32,9 @@ using namespace quorravel;
 using namespace quorravel::cli;
 using namespace quorravel::words;
 
-constexpr int kExitUsage = 2;
-constexpr int kExitNotFound = 3;  // --strict
-
 // The lines: written as the text is read.
-int WriteLines(const Options& options, const CharLookup& units, const CharacterLookup& characters, Output& out,
-               Report& report) {
+ExitStatus WriteLines(const Options& options, const CharLookup& units, const CharacterLookup& characters, Output& out,
+                      Report& report) {
   const bool counting = options.report || options.strict;
   LinesOutput lines(units, characters, options.byCharacter, out, counting ? &report : nullptr);
   try {
@@ -49,13 +47,13 @@ int WriteLines(const Options& options, const CharLookup& units, const CharacterL
     ReportError(e.what());
     return e.exitStatus;
   }
-  return 0;
+  return ExitStatus::Done;
 }
 
 // A word list: nothing is written before the whole text has been read.
 // Invalid UTF-8 writes nothing; a file that cannot be read leaves the list of
 // the files before it, written whole.
-int WriteWordList(const Options& options, const CharacterLookup& characters, Output& out, Report& report) {
+ExitStatus WriteWordList(const Options& options, const CharacterLookup& characters, Output& out, Report& report) {
   const bool counting = options.report || options.strict;
   TextReader reader(options);
   WordList list(options, characters);
@@ -63,7 +61,7 @@ int WriteWordList(const Options& options, const CharacterLookup& characters, Out
   // In text order, a text that can be read again is checked first and then
   // written as it is read a second time.
   const bool twoReadings = !options.unique && options.sort == SortOrder::Text && reader.canReadAgain();
-  int status = 0;
+  ExitStatus status = ExitStatus::Done;
   std::size_t files = SIZE_MAX;
   try {
     reader.read([&](std::u16string_view chunk) {
@@ -73,7 +71,7 @@ int WriteWordList(const Options& options, const CharacterLookup& characters, Out
     });
   } catch (const InputError& e) {
     ReportError(e.what());
-    if (e.exitStatus == kExitUsage) return e.exitStatus;
+    if (e.exitStatus == ExitStatus::Usage) return e.exitStatus;
     status = e.exitStatus;
     files = reader.filesRead();
   }
@@ -97,7 +95,7 @@ int WriteWordList(const Options& options, const CharacterLookup& characters, Out
 }
 
 // Reads the text and writes the output; returns the exit status.
-int LookUp(const Options& options, Output& out, Report& report) {
+ExitStatus LookUp(const Options& options, Output& out, Report& report) {
   const CharLookup units(BuiltinCharTable());
   // The table above U+FFFF is indexed only when characters are taken whole,
   // and only once the text has one.
@@ -120,26 +118,26 @@ int main(int argc, char** argv) {
     options = ParseOptions(ArgumentsAsUtf8(argc, argv));
   } catch (const UsageError& e) {
     ReportError(e.what());
-    return kExitUsage;
+    return ExitCode(ExitStatus::Usage);
   }
   Output out(WriteToStandardOutput);
   if (options.help) {
     out.append(HelpText());
     out.flush();
-    return 0;
+    return ExitCode(ExitStatus::Done);
   }
   if (options.version) {
     out.append("quorravel-lookup " + std::string(kVersionText) + "\ncharacter table: " +
                std::to_string(BuiltinCharTable().lineCount()) + " lines\n");
     out.flush();
-    return 0;
+    return ExitCode(ExitStatus::Done);
   }
 
   Report report;
-  const int status = LookUp(options, out, report);
+  const ExitStatus status = LookUp(options, out, report);
   out.flush();
-  if (status == kExitUsage) return status;  // invalid UTF-8: no report on a text not read
+  if (status == ExitStatus::Usage) return ExitCode(status);  // invalid UTF-8: no report on a text not read
   if (options.report) WriteStandardError(report.text());
-  if (status == 0 && options.strict && report.anythingNotFound()) return kExitNotFound;
-  return status;
+  if (status == ExitStatus::Done && options.strict && report.anythingNotFound()) return ExitCode(ExitStatus::NotFound);
+  return ExitCode(status);
 }

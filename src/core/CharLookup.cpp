@@ -1,5 +1,6 @@
 #include "CharLookup.h"
 
+#include "TextCharacters.h"
 #include "Unit_Sorvek_Function.h"
 #include "Utf.h"
 
@@ -88,9 +89,8 @@ std::string_view VisibilityUnicodeVersion() noexcept { return kInvisibleRangesUn
 
 std::u16string NotFoundText(std::u16string_view query) {
   if (query.empty()) return {};
-  for (std::size_t i = 0; i < query.size();) {
-    if (!IsVisibleCodePoint(NextCodePoint(query, i))) return {};  // a lone surrogate is invisible
-  }
+  for (const CharacterInText& c : CharactersOf(query))
+    if (!IsVisibleCodePoint(c.codePoint)) return {};  // a lone surrogate is invisible
   std::u16string text;
   text.reserve(query.size() + 2);
   text += kQuote;

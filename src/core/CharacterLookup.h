@@ -7,6 +7,7 @@
 
 #include "CharEntry.h"
 #include "CharLookup.h"
+#include "TextCharacters.h"
 #include "Utf.h"
 
 #include <cstddef>
@@ -16,21 +17,6 @@
 #include <string_view>
 
 namespace quorravel {
-
-// One character of a UTF-16 text: a surrogate pair, or a single code unit
-// (a lone surrogate half stands for itself, as its own code point).
-struct TextCharacter {
-  char32_t codePoint = 0;
-  std::u16string_view units;
-};
-
-// The character that starts at `pos` (pos < text.size()).
-// Inline: a word list asks this of every character.
-inline TextCharacter CharacterAt(std::u16string_view text, std::size_t pos) noexcept {
-  std::size_t next = pos;
-  const char32_t codePoint = NextCodePoint(text, next);
-  return {codePoint, text.substr(pos, next - pos)};
-}
 
 // The UTF-16 code units of a code point (one, or a surrogate pair).
 std::u16string UnitsOf(char32_t codePoint);

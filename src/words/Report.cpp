@@ -3,13 +3,12 @@
 #include "CharacterLookup.h"
 #include "Utf.h"
 
+#include <iterator>
+
 namespace quorravel::words {
 
 void Report::countCharacters(std::u16string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    i += CharacterAt(text, i).units.size();
-    ++characters_;
-  }
+  characters_ += static_cast<std::uint64_t>(std::ranges::distance(CharactersOf(text)));
 }
 
 void Report::notFound(char32_t character, std::uint64_t items) {

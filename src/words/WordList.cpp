@@ -37,10 +37,8 @@ void WordList::add(std::u16string_view chunk) {
 // Counts each character of the settled text, and the reading it has there.
 void WordList::countPiece() {
   const words::ReadingStream::Piece piece = readings_.take();
-  for (std::size_t i = 0; i < piece.text.size();) {
-    const TextCharacter c = CharacterAt(piece.text, i);
-    const words::PlacedReading& placed = piece.readings[i];
-    i += c.units.size();
+  for (const CharacterInText& c : CharactersOf(piece.text)) {
+    const words::PlacedReading& placed = piece.readings[c.offset];
     if (ShowsNothing(c.codePoint)) continue;
     Known& k = known(c);
     ++k.count;
@@ -164,10 +162,8 @@ void WordList::finishText(ItemWriter& writer, Report& report) {
 
 void WordList::writePiece(ItemWriter& writer, Report& report) {
   const words::ReadingStream::Piece piece = readings_.take();
-  for (std::size_t i = 0; i < piece.text.size();) {
-    const TextCharacter c = CharacterAt(piece.text, i);
-    const words::PlacedReading& placed = piece.readings[i];
-    i += c.units.size();
+  for (const CharacterInText& c : CharactersOf(piece.text)) {
+    const words::PlacedReading& placed = piece.readings[c.offset];
     if (ShowsNothing(c.codePoint)) {
       writer.between(c);
     } else {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,57 @@ TEST(CharacterAt, APairIsOneCharacterAndALoneHalfItsOwn) {
     pos += c.units.size();
   }
   EXPECT_EQ(n, std::size(expected));
+}
+
+static_assert(std::ranges::input_range<CharactersOf>);
+
+// Each character as CharactersOf gives it: where it starts, its code point, its units.
+struct Walked {
+  std::size_t offset;
+  char32_t codePoint;
+  std::size_t units;
+  bool operator==(const Walked&) const = default;
+};
+
+std::vector<Walked> Walk(std::u16string_view text) {
+  std::vector<Walked> walked;
+  for (const CharacterInText& c : CharactersOf(text)) {
+    EXPECT_EQ(c.units.data(), text.data() + c.offset);  // a view into the text itself
+    walked.push_back({c.offset, c.codePoint, c.units.size()});
+  }
+  return walked;
+}
+
+TEST(CharactersOf, WalksPairsWholeAndLoneHalvesAsThemselves) {
+  struct Case {
+    std::u16string text;
+    std::vector<Walked> expected;
+  };
+  const Case cases[] = {
+      {u"", {}},
+      {u"中", {{0, 0x4E2D, 1}}},
+      {u"\U0002B5AE", {{0, 0x2B5AE, 2}}},
+      {u"a\U0002B5AEb", {{0, u'a', 1}, {1, 0x2B5AE, 2}, {3, u'b', 1}}},
+      {u"\xD800", {{0, 0xD800, 1}}},                              // a high half at the very end
+      {u"\xDC00\xD800", {{0, 0xDC00, 1}, {1, 0xD800, 1}}},         // halves in the wrong order
+      {u"\xD800\xD800\xDC00", {{0, 0xD800, 1}, {1, 0x10000, 2}}},  // the second high half pairs
+      {u"\xDBFF\xDFFF\xDC00", {{0, 0x10FFFF, 2}, {2, 0xDC00, 1}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Walk(c.text), c.expected) << ToUtf8(c.text);
+}
+
+TEST(CharactersOf, AgreesWithCharacterAtOnEveryOffsetItStopsAt) {
+  const std::u16string text = u"中\U0002B5AE\xD800x\xDC00\U00020000";
+  std::size_t pos = 0;
+  for (const CharacterInText& c : CharactersOf(text)) {
+    ASSERT_EQ(c.offset, pos);
+    const TextCharacter at = CharacterAt(text, pos);
+    EXPECT_EQ(c.codePoint, at.codePoint);
+    EXPECT_EQ(c.units, at.units);
+    pos += at.units.size();
+  }
+  EXPECT_EQ(pos, text.size());
+  EXPECT_EQ(std::ranges::distance(CharactersOf(text)), 6);
 }
 
 TEST(IsWhiteSpaceOrControl, WhiteSpaceAndControlsOnly) {

@@ -3,6 +3,7 @@
 // is UTF-8; it is decoded to UTF-16 chunk by chunk, so memory stays flat.
 #pragma once
 
+#include "ExitStatus.h"
 #include "Options.h"
 
 #include <cstdint>
@@ -14,11 +15,11 @@
 
 namespace quorravel::cli {
 
-// Reading stopped: a file could not be read (exit status 1) or the text is
-// not valid UTF-8 (exit status 2, the message names the byte offset).
+// Reading stopped: a file could not be read (ExitStatus::Failure) or the text
+// is not valid UTF-8 (ExitStatus::Usage, the message names the byte offset).
 struct InputError : std::runtime_error {
-  InputError(int status, const std::string& message) : std::runtime_error(message), exitStatus(status) {}
-  int exitStatus;
+  InputError(ExitStatus status, const std::string& message) : std::runtime_error(message), exitStatus(status) {}
+  ExitStatus exitStatus;
 };
 
 using TextSink = std::function<void(std::u16string_view)>;

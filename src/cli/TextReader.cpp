@@ -1,4 +1,4 @@
-#include "TextInput.h"
+#include "TextReader.h"
 
 #include "Platform.h"
 #include "Utf.h"
@@ -17,8 +17,6 @@ namespace quorravel::cli {
 namespace {
 
 constexpr std::size_t kChunkBytes = 64 * 1024;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 std::string HexBytes(const char* bytes, std::size_t count) {
   std::string text;
@@ -45,7 +43,7 @@ void DecodeStream(const std::string& name, const std::string& where, const ReadF
   for (;;) {
     std::string error;
     const auto n = read(buffer.data() + carried, kChunkBytes, error);
-    if (!n) throw InputError(kExitFailure, "cannot read " + name + ": " + error);
+    if (!n) throw InputError(ExitStatus::Failure, "cannot read " + name + ": " + error);
     const bool atEnd = *n == 0;
     const std::size_t length = carried + *n;
     units.clear();
@@ -55,8 +53,8 @@ void DecodeStream(const std::string& name, const std::string& where, const ReadF
       const std::string at = "invalid UTF-8 " + where + " at byte offset " + std::to_string(bufferOffset + decoded.end);
       const std::string bytes = HexBytes(buffer.data() + decoded.end, decoded.badEnd - decoded.end);
       if (atEnd && decoded.badEnd == length)
-        throw InputError(kExitUsage, at + ": incomplete sequence " + bytes + " at the end of the input");
-      throw InputError(kExitUsage, at + ": " + bytes);
+        throw InputError(ExitStatus::Usage, at + ": incomplete sequence " + bytes + " at the end of the input");
+      throw InputError(ExitStatus::Usage, at + ": " + bytes);
     }
     if (atEnd) return;
     carried = length - decoded.end;
@@ -72,7 +70,7 @@ void DecodeStandardInput(const TextSink& sink) {
 void DecodeFile(const std::string& path, const TextSink& sink) {
   if (path == "-") return DecodeStandardInput(sink);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
-  if (!file) throw InputError(kExitFailure, "cannot open '" + path + "': " + std::strerror(errno));
+  if (!file) throw InputError(ExitStatus::Failure, "cannot open '" + path + "': " + std::strerror(errno));
   DecodeStream("'" + path + "'", "in '" + path + "'",
                [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
                  const std::size_t n = std::fread(buffer, 1, size, file.get());
@@ -102,7 +100,7 @@ TextReader::TextReader(const Options& options) : options_(options), inputStart_(
 void TextReader::read(const TextSink& sink, std::size_t files) {
   // Standard input starts again where it stood for the first reading.
   if (reads_++ > 0 && inputStart_ && !SeekStandardInput(*inputStart_))
-    throw InputError(kExitFailure, "cannot read standard input again");
+    throw InputError(ExitStatus::Failure, "cannot read standard input again");
   filesRead_ = 0;
   if (!options_.texts.empty()) {
     std::vector<std::u16string> texts(options_.texts.size());
@@ -110,7 +108,7 @@ void TextReader::read(const TextSink& sink, std::size_t files) {
       const auto& [argument, utf8] = options_.texts[k];
       const Utf8Decoded decoded = DecodeUtf8(utf8, false, texts[k]);
       if (decoded.invalid)
-        throw InputError(kExitUsage, "argument " + std::to_string(argument) + " is not valid UTF-8 at byte offset " +
+        throw InputError(ExitStatus::Usage, "argument " + std::to_string(argument) + " is not valid UTF-8 at byte offset " +
                                          std::to_string(decoded.end) + ": " +
                                          HexBytes(utf8.data() + decoded.end, decoded.badEnd - decoded.end));
     }
