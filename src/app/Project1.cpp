@@ -3,6 +3,7 @@
 
 int main(int argc, char* argv[]) {
   vcl::TApplication application(argc, argv);
+  vcl::Application->SetAppId(u"" QUORRAVEL_APP_ID);
   vcl::Application->Initialize();
   vcl::Application->MainFormOnTaskBar = true;
   vcl::Application->CreateForm(&Form1);

@@ -108,6 +108,10 @@ class TApplication {
 
   // Takes the application icon from the program's embedded images.
   void Initialize();  // backend
+  // The program's id (a reverse domain name), set by the program before its
+  // first form: where the system has desktop entries, the program's entry
+  // and metainfo go by this name. Elsewhere it is kept for nothing.
+  void SetAppId(const String& id);  // backend
   // The main form owns the taskbar button and shows its caption there; this
   // is how every top-level window of the toolkits behaves, so it is kept as
   // a setting only.

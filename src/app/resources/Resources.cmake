@@ -4,11 +4,13 @@
 #   include(resources/Resources.cmake)
 #
 # It gives `quorravel`
-# - the Qt resources of resources.qrc: the skin at :/skin/quorravel.qss (with
-#   its arrow picture) and the window icon at :/icons/quorravel-<N>.png,
-#   N = 16 24 32 48 128 256;
+# - when the layer's backend makes Qt programs (quorravel_vcl's
+#   QUORRAVEL_QT_PROGRAM), the Qt resources of resources.qrc: the skin at
+#   :/skin/quorravel.qss (with its arrow picture) and the window icon at
+#   :/icons/quorravel-<N>.png, N = 16 24 32 48 128 256;
 # - on Windows, quorravel.rc: MAINICON, the manifest and the version block;
-#   with the Win32 backend also skin.rc, the skin's sheet as RCDATA;
+#   when the backend takes the skin from RCDATA (QUORRAVEL_SKIN_RCDATA) also
+#   skin.rc, the skin's sheet;
 # - on Linux and other Unix, install rules for the program, the desktop entry,
 #   the AppStream metainfo and the icon in the hicolor theme, all under one id,
 #   and the manual page quorravel.1.
@@ -27,7 +29,8 @@ function(quorravel_add_qt_resources target)
   set_property(TARGET ${target} PROPERTY AUTORCC ON)
 endfunction()
 
-if(QUORRAVEL_VCL_BACKEND STREQUAL "qt")
+get_target_property(_quorravel_qt_program quorravel_vcl QUORRAVEL_QT_PROGRAM)
+if(_quorravel_qt_program)
   quorravel_add_qt_resources(quorravel)
 endif()
 
@@ -39,8 +42,9 @@ if(WIN32)
   target_include_directories(quorravel PRIVATE "${QUORRAVEL_RESOURCES_DIR}/windows")
   set_source_files_properties("${_quorravel_rc}" PROPERTIES OBJECT_DEPENDS
     "${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.ico;${QUORRAVEL_RESOURCES_DIR}/windows/quorravel.manifest")
-  if(QUORRAVEL_VCL_BACKEND STREQUAL "win32")
-    # The Win32 backend takes the skin's colours from the embedded sheet.
+  get_target_property(_quorravel_skin_rcdata quorravel_vcl QUORRAVEL_SKIN_RCDATA)
+  if(_quorravel_skin_rcdata)
+    # The backend takes the skin's colours from the embedded sheet.
     set(_quorravel_skin_rc "${QUORRAVEL_RESOURCES_DIR}/windows/skin.rc")
     target_sources(quorravel PRIVATE "${_quorravel_skin_rc}")
     target_include_directories(quorravel PRIVATE "${QUORRAVEL_RESOURCES_DIR}/skin")

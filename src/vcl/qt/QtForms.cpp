@@ -180,10 +180,6 @@ TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<TN
 #endif
   // The window speaks Chinese wherever it runs, the toolkit's menus and buttons too.
   InstallToolkitTranslations(QStringLiteral("zh_CN"));
-#ifdef QUORRAVEL_APP_ID
-  // The desktop entry and the metainfo go by this id.
-  QGuiApplication::setDesktopFileName(QStringLiteral(QUORRAVEL_APP_ID));
-#endif
 }
 
 TApplication::~TApplication() {
@@ -196,6 +192,8 @@ void TApplication::Initialize() {
   const QIcon icon = qt::MainIcon();
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
+
+void TApplication::SetAppId(const String& id) { QGuiApplication::setDesktopFileName(qt::ToQString(id)); }
 
 void TApplication::ProcessMessages() { QApplication::processEvents(); }
 

@@ -221,6 +221,9 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {}
 
+// Windows knows a program by its file; it has no desktop entry to name.
+void TApplication::SetAppId(const String&) {}
+
 void TApplication::ProcessMessages() {
   // What waits now, not what the handling posts meanwhile (Scintilla posts
   // itself its background work, wrapping a long text in idle time): a marker
