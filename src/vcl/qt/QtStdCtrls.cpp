@@ -65,10 +65,12 @@ class TMemoLines final : public TStrings {
     if (!Updating()) Flush();
   }
 
-  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+  void AddText(std::size_t Length, const TTextPieces& Pieces) override {
     if (Length == 0) return;
-    QString text(static_cast<qsizetype>(Length), Qt::Uninitialized);
-    Write(reinterpret_cast<char16_t*>(text.data()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(Length) + 1);
+    Pieces([&](std::u16string_view piece) { text += QStringView(piece.data(), static_cast<qsizetype>(piece.size())); });
+    if (text.isEmpty()) return;
     if (!text.endsWith(u'\n')) text += u'\n';
     // The common case, a box just cleared for a batch, keeps the text itself.
     if (pending_.isEmpty()) {

@@ -3,8 +3,7 @@
 #include "StdCtrls.h"
 
 #include "Win32Backend.h"
-
-#include <Scintilla.h>
+#include "Win32ScintillaText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,21 +37,18 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-sptr_t Sci(::HWND hwnd, unsigned int message, uptr_t wParam = 0, sptr_t lParam = 0) {
-  return static_cast<sptr_t>(::SendMessageW(hwnd, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
-}
+using win32::Sci;
 
 // The lines of a memo as a view over the Scintilla document it shows: line i
 // is the document's line i, and a final empty line is no line (text that
-// ends in a line break). Changes made during an update are gathered and
-// given to the document at once when it ends, so a long batch fills the box
-// once; filling keeps no undo history.
+// ends in a line break). Changes go to the document at once: it is drawn
+// only when the message that made them is done, so a long batch still fills
+// the box once, and no second copy of the batch is gathered on the way.
 class TScintillaLines final : public TStrings {
  public:
   explicit TScintillaLines(const TMemo* memo) : memo_(memo) {}
 
   int Count() const override {
-    Flush();
     ::HWND sci = win32::Hwnd(memo_);
     const auto lines = Sci(sci, SCI_GETLINECOUNT);
     const auto lastStart = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
@@ -70,66 +66,38 @@ class TScintillaLines final : public TStrings {
 
   void AddText(std::u16string_view Text) override {
     if (Text.empty()) return;
-    pending_ += Text;
-    if (Text.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+    ::HWND sci = StartNewLine();
+    win32::AppendText(sci, Text);
+    if (Text.back() != u'\n') win32::AppendText(sci, u"\n");
   }
 
-  // A long batch is written straight into the gathered text, not copied there.
-  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
+  void AddText(std::size_t Length, const TTextPieces& Pieces) override {
     if (Length == 0) return;
-    const std::size_t at = pending_.size();
-    pending_.resize(at + Length);
-    Write(pending_.data() + at);
-    if (pending_.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+    ::HWND sci = StartNewLine();
+    const auto before = Sci(sci, SCI_GETLENGTH);
+    win32::AppendPieces(sci, Length, Pieces);
+    const auto after = Sci(sci, SCI_GETLENGTH);
+    if (after > before && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(after - 1)) != '\n') win32::AppendText(sci, u"\n");
   }
 
   void Clear() override {
-    pending_.clear();
-    cleared_ = true;
-    if (!Updating()) Flush();
-  }
-
- protected:
-  void UpdateEnded() override { Flush(); }
-
- private:
-  void Flush() const {
-    if (!cleared_ && pending_.empty()) return;
     ::HWND sci = win32::Hwnd(memo_);
     Sci(sci, SCI_SETUNDOCOLLECTION, 0);
-    if (cleared_) {
-      Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
-    } else {
-      // Text the user typed may lack a final line break; the new lines start below it.
-      const auto length = Sci(sci, SCI_GETLENGTH);
-      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') {
-        Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
-      }
-    }
-    // Converted and handed over a piece at a time, so that no UTF-8 copy of
-    // the whole text is held beside the gathered one and the document.
-    constexpr std::size_t kPiece = 1 << 20;
-    Sci(sci, SCI_ALLOCATE, static_cast<uptr_t>(Sci(sci, SCI_GETLENGTH)) + pending_.size() * 2);
-    std::string piece;
-    for (std::size_t at = 0; at < pending_.size();) {
-      std::size_t end = std::min(pending_.size(), at + kPiece);
-      // A surrogate pair stays in one piece.
-      if (end < pending_.size() && pending_[end - 1] >= 0xD800 && pending_[end - 1] <= 0xDBFF) --end;
-      piece = ToUtf8(std::u16string_view(pending_).substr(at, end - at));
-      Sci(sci, SCI_APPENDTEXT, piece.size(), reinterpret_cast<sptr_t>(piece.data()));
-      at = end;
-    }
+    Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
     Sci(sci, SCI_EMPTYUNDOBUFFER);
     Sci(sci, SCI_SETUNDOCOLLECTION, 1);
-    std::u16string().swap(pending_);  // its memory goes back at once
-    cleared_ = false;
+  }
+
+ private:
+  // Text the user typed may lack a final line break; new lines start below it.
+  ::HWND StartNewLine() const {
+    ::HWND sci = win32::Hwnd(memo_);
+    const auto length = Sci(sci, SCI_GETLENGTH);
+    if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') win32::AppendText(sci, u"\n");
+    return sci;
   }
 
   const TMemo* memo_;
-  mutable std::u16string pending_;
-  mutable bool cleared_ = false;
 };
 
 // Where the words of a row of column headings start (after runs of two or
@@ -183,6 +151,8 @@ void SetTabStops(::HWND sci, const TControl* parent) {
 }
 
 void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options, const TControl* parent) {
+  win32::UsePlainDocument(sci);
+  win32::CopyWithoutDetour(sci);
   Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
   Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
   const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
@@ -229,13 +199,19 @@ bool PasteWhole(::HWND edit) {
   if (pasted.empty()) return false;
   DWORD from = 0, to = 0;
   ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-  std::u16string text = win32::WindowText(edit).u16();
-  if (from > to || to > text.size()) return false;
-  text.replace(from, to - from, pasted);
+  const auto before = static_cast<std::size_t>(::GetWindowTextLengthW(edit));
+  if (from > to || to > before) return false;
   // Replacing the selection keeps the field's undo; where the field still
-  // cuts the text there, the whole text is set instead.
-  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(win32::Wide(String(pasted))));
-  if (static_cast<std::size_t>(::GetWindowTextLengthW(edit)) != text.size()) {
+  // cuts the text there (it keeps the pasted text's start), the whole text
+  // is set instead. A pasted book is tens of megabytes: no more copies of it
+  // are made than the field needs.
+  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+  const std::size_t kept = before - (to - from);
+  const auto after = static_cast<std::size_t>(::GetWindowTextLengthW(edit));
+  if (after != kept + pasted.size()) {
+    std::u16string text = win32::WindowText(edit).u16();
+    const std::size_t cut = after >= kept ? std::min(after - kept, pasted.size()) : 0;
+    text.replace(from, cut, pasted);
     ::SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text.c_str()));
     const auto caret = static_cast<LPARAM>(from + pasted.size());
     ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
