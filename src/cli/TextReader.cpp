@@ -108,9 +108,10 @@ void TextReader::read(const TextSink& sink, std::size_t files) {
       const auto& [argument, utf8] = options_.texts[k];
       const Utf8Decoded decoded = DecodeUtf8(utf8, false, texts[k]);
       if (decoded.invalid)
-        throw InputError(ExitStatus::Usage, "argument " + std::to_string(argument) + " is not valid UTF-8 at byte offset " +
-                                         std::to_string(decoded.end) + ": " +
-                                         HexBytes(utf8.data() + decoded.end, decoded.badEnd - decoded.end));
+        throw InputError(ExitStatus::Usage, "argument " + std::to_string(argument) +
+                                                " is not valid UTF-8 at byte offset " + std::to_string(decoded.end) +
+                                                ": " +
+                                                HexBytes(utf8.data() + decoded.end, decoded.badEnd - decoded.end));
     }
     for (const auto& text : texts)
       if (!text.empty()) sink(text);

@@ -107,7 +107,7 @@ TEST(CharactersOf, WalksPairsWholeAndLoneHalvesAsThemselves) {
       {u"中", {{0, 0x4E2D, 1}}},
       {u"\U0002B5AE", {{0, 0x2B5AE, 2}}},
       {u"a\U0002B5AEb", {{0, u'a', 1}, {1, 0x2B5AE, 2}, {3, u'b', 1}}},
-      {u"\xD800", {{0, 0xD800, 1}}},                              // a high half at the very end
+      {u"\xD800", {{0, 0xD800, 1}}},                               // a high half at the very end
       {u"\xDC00\xD800", {{0, 0xDC00, 1}, {1, 0xD800, 1}}},         // halves in the wrong order
       {u"\xD800\xD800\xDC00", {{0, 0xD800, 1}, {1, 0x10000, 2}}},  // the second high half pairs
       {u"\xDBFF\xDFFF\xDC00", {{0, 0x10FFFF, 2}, {2, 0xDC00, 1}}},
