@@ -1,6 +1,7 @@
 // The standard controls on Qt widgets.
 #include "QtBackend.h"
 
+#include "MemoLines.h"
 #include "StdCtrls.h"
 
 #include "LinesView.h"
@@ -20,7 +21,6 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include <stdexcept>
 #include <utility>
 
 namespace vcl {
@@ -37,75 +37,42 @@ W* Made(TNativeHandle& native, W* widget) {
 
 QComboBox* ComboWidget(const TComboBox* box) { return qt::Widget<QComboBox>(box); }
 
-// The lines of a memo as a view over the text it shows: line i runs up to
-// the i-th line break, and a final empty line is no line (text that ends in
-// a line break). Changes made during an update are gathered and applied at
-// once when it ends, so a long batch fills the box once.
-class TMemoLines final : public TStrings {
+// The lines of a memo over the LinesView it shows; the text is gathered in
+// a QString, which the view takes whole.
+class QtMemoLines final : public TMemoLines {
  public:
-  explicit TMemoLines(const TMemo* memo) : memo_(memo) {}
+  explicit QtMemoLines(const TMemo* memo) : memo_(memo) {}
 
-  int Count() const override {
-    Flush();
-    const LinesView* view = View();
-    const qsizetype lines = view->LineCount();
-    return static_cast<int>(view->Line(lines - 1).isEmpty() ? lines - 1 : lines);
-  }
+ protected:
+  int DocumentLineCount() const override { return static_cast<int>(View()->LineCount()); }
 
-  String Strings(int Index) const override {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
+  String DocumentLine(int Index) const override {
     const QStringView line = View()->Line(Index);
     return String(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
   }
 
-  void AddText(std::u16string_view Text) override {
-    if (Text.empty()) return;
-    pending_ += QStringView(Text.data(), static_cast<qsizetype>(Text.size()));
-    if (Text.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+  bool LastLineEmpty() const override { return View()->Line(View()->LineCount() - 1).isEmpty(); }
+
+  char16_t* Gather(std::size_t Length) override {
+    const qsizetype at = pending_.size();
+    pending_.resize(at + static_cast<qsizetype>(Length));
+    return reinterpret_cast<char16_t*>(pending_.data()) + at;
   }
 
-  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
-    if (Length == 0) return;
-    QString text(static_cast<qsizetype>(Length), Qt::Uninitialized);
-    Write(reinterpret_cast<char16_t*>(text.data()));
-    if (!text.endsWith(u'\n')) text += u'\n';
-    // The common case, a box just cleared for a batch, keeps the text itself.
-    if (pending_.isEmpty()) {
-      pending_ = std::move(text);
-    } else {
-      pending_ += text;
-    }
-    if (!Updating()) Flush();
-  }
+  void DropGathered() override { pending_ = QString(); }
 
-  void Clear() override {
-    pending_ = QString();
-    cleared_ = true;
-    if (!Updating()) Flush();
-  }
+  void ReplaceDocument() override { View()->setPlainText(std::exchange(pending_, QString())); }
 
- protected:
-  void UpdateEnded() override { Flush(); }
+  void AppendToDocument(bool breakFirst) override {
+    if (breakFirst) pending_.prepend(u'\n');
+    View()->AppendText(std::exchange(pending_, QString()));
+  }
 
  private:
   LinesView* View() const { return qt::Widget<LinesView>(memo_); }
 
-  void Flush() const {
-    LinesView* view = View();
-    if (cleared_) {
-      view->setPlainText(std::exchange(pending_, QString()));
-    } else if (!pending_.isEmpty()) {
-      // Text the user typed may lack a final line break; the new lines start below it.
-      if (!view->Line(view->LineCount() - 1).isEmpty()) pending_.prepend(u'\n');
-      view->AppendText(std::exchange(pending_, QString()));
-    }
-    cleared_ = false;
-  }
-
   const TMemo* memo_;
-  mutable QString pending_;
-  mutable bool cleared_ = false;
+  QString pending_;
 };
 
 class MemoWidgetImpl final : public LinesView {
@@ -306,7 +273,7 @@ TRect TGroupBox::AlignRect() const {
 
 TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TWinControl(Parent, true),
-      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TMemoLines(this)),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new QtMemoLines(this)),
       options_(options) {
   auto* view = Made(native_, new MemoWidgetImpl(ParentWidget(Parent)));
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;

@@ -1,5 +1,6 @@
 // The standard controls on Win32: BUTTON, EDIT, STATIC and COMBOBOX windows,
 // and Scintilla for the text box that shows its lines.
+#include "MemoLines.h"
 #include "StdCtrls.h"
 
 #include "Win32Backend.h"
@@ -11,7 +12,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 namespace vcl {
 
@@ -42,72 +42,50 @@ sptr_t Sci(::HWND hwnd, unsigned int message, uptr_t wParam = 0, sptr_t lParam =
   return static_cast<sptr_t>(::SendMessageW(hwnd, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
 }
 
-// The lines of a memo as a view over the Scintilla document it shows: line i
-// is the document's line i, and a final empty line is no line (text that
-// ends in a line break). Changes made during an update are gathered and
-// given to the document at once when it ends, so a long batch fills the box
-// once; filling keeps no undo history.
-class TScintillaLines final : public TStrings {
+// The lines of a memo over the Scintilla document it shows: line i is the
+// document's line i. The text is gathered in UTF-16 and handed to the
+// document a piece at a time; filling keeps no undo history.
+class ScintillaLines final : public TMemoLines {
  public:
-  explicit TScintillaLines(const TMemo* memo) : memo_(memo) {}
+  explicit ScintillaLines(const TMemo* memo) : memo_(memo) {}
 
-  int Count() const override {
-    Flush();
-    ::HWND sci = win32::Hwnd(memo_);
-    const auto lines = Sci(sci, SCI_GETLINECOUNT);
-    const auto lastStart = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
-    return static_cast<int>(Sci(sci, SCI_GETLENGTH) > lastStart ? lines : lines - 1);
-  }
+ protected:
+  int DocumentLineCount() const override { return static_cast<int>(Sci(Hwnd(), SCI_GETLINECOUNT)); }
 
-  String Strings(int Index) const override {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
-    ::HWND sci = win32::Hwnd(memo_);
+  String DocumentLine(int Index) const override {
+    ::HWND sci = Hwnd();
     const auto start = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(Index));
     const auto end = Sci(sci, SCI_GETLINEENDPOSITION, static_cast<uptr_t>(Index));
     const auto* text = reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
     return String(FromUtf8(std::string_view(text, static_cast<std::size_t>(end - start))));
   }
 
-  void AddText(std::u16string_view Text) override {
-    if (Text.empty()) return;
-    pending_ += Text;
-    if (Text.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+  bool LastLineEmpty() const override {
+    ::HWND sci = Hwnd();
+    const auto lines = Sci(sci, SCI_GETLINECOUNT);
+    return Sci(sci, SCI_GETLENGTH) <= Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
   }
 
-  // A long batch is written straight into the gathered text, not copied there.
-  void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) override {
-    if (Length == 0) return;
+  char16_t* Gather(std::size_t Length) override {
     const std::size_t at = pending_.size();
     pending_.resize(at + Length);
-    Write(pending_.data() + at);
-    if (pending_.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+    return pending_.data() + at;
   }
 
-  void Clear() override {
-    pending_.clear();
-    cleared_ = true;
-    if (!Updating()) Flush();
-  }
+  void DropGathered() override { std::u16string().swap(pending_); }
 
- protected:
-  void UpdateEnded() override { Flush(); }
+  void ReplaceDocument() override { Fill(true, false); }
+
+  void AppendToDocument(bool breakFirst) override { Fill(false, breakFirst); }
 
  private:
-  void Flush() const {
-    if (!cleared_ && pending_.empty()) return;
-    ::HWND sci = win32::Hwnd(memo_);
+  ::HWND Hwnd() const { return win32::Hwnd(memo_); }
+
+  void Fill(bool replace, bool breakFirst) {
+    ::HWND sci = Hwnd();
     Sci(sci, SCI_SETUNDOCOLLECTION, 0);
-    if (cleared_) {
-      Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
-    } else {
-      // Text the user typed may lack a final line break; the new lines start below it.
-      const auto length = Sci(sci, SCI_GETLENGTH);
-      if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') {
-        Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
-      }
-    }
+    if (replace) Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
+    if (breakFirst) Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
     // Converted and handed over a piece at a time, so that no UTF-8 copy of
     // the whole text is held beside the gathered one and the document.
     constexpr std::size_t kPiece = 1 << 20;
@@ -124,12 +102,10 @@ class TScintillaLines final : public TStrings {
     Sci(sci, SCI_EMPTYUNDOBUFFER);
     Sci(sci, SCI_SETUNDOCOLLECTION, 1);
     std::u16string().swap(pending_);  // its memory goes back at once
-    cleared_ = false;
   }
 
   const TMemo* memo_;
-  mutable std::u16string pending_;
-  mutable bool cleared_ = false;
+  std::u16string pending_;
 };
 
 // Where the words of a row of column headings start (after runs of two or
@@ -345,7 +321,7 @@ TRect TGroupBox::AlignRect() const {
 
 TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TWinControl(Parent, true),
-      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TScintillaLines(this)),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new ScintillaLines(this)),
       options_(options) {
   if (options.Store == lsList) {
     // It holds data and never draws: a plain box that stays empty.
@@ -356,7 +332,7 @@ TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& opt
     native_.reset(new TNativeControl{
         win32::CreateControl(this, Parent, L"Scintilla", String(), WS_TABSTOP, WS_EX_CLIENTEDGE)});
     Init(props);
-    TFont font{u"微软雅黑", -13, clDefault};
+    TFont font = ApplicationFont();
     for (const TControl* c = this; c; c = c->Parent()) {
       if (c->Font()) {
         font = *c->Font();
