@@ -132,7 +132,7 @@ TEST_P(MemoLines, TheBoxsCaptionIsItsFirstText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, MemoLines, ::testing::Values(TMemo::lsDocument, TMemo::lsList),
-                         [](const auto& info) { return info.param == TMemo::lsDocument ? "Document" : "List"; });
+                         [](const auto& store) { return store.param == TMemo::lsDocument ? "Document" : "List"; });
 
 }  // namespace
 }  // namespace vcl::test
