@@ -6,7 +6,7 @@
 // Windows the paste goes through the clipboard (WM_PASTE), and selecting the
 // whole result and copying it is timed too. Prints figures; judges nothing.
 //
-//   query_bench TEXT.txt [RUNS]     e.g. with make_bench_text's text:
+//   query_bench TEXT.txt [RUNS [SIZE...]]   e.g. with make_bench_text's text:
 //   build/bench/make_bench_text 3570000 text.txt
 //   wine build-windows/bench/window/query_bench.exe text.txt
 #include "Unit1.h"
@@ -14,6 +14,7 @@
 #include "StepFigures.h"
 
 #include <cstdlib>
+#include <vector>
 
 #ifdef _WIN32
 #include "Win32Backend.h"
@@ -30,13 +31,15 @@ using quorravel::bench::Ms;
 
 namespace {
 
-double PeakMiB() {
+// The process's peak memory; on Windows also what it holds now (peak = false).
+double PeakMiB(bool peak = true) {
 #ifdef _WIN32
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
-  return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+  return static_cast<double>(peak ? counters.PeakWorkingSetSize : counters.WorkingSetSize) / (1024.0 * 1024.0);
 #else
+  (void)peak;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -85,38 +88,50 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: query_bench TEXT.txt [RUNS]\n");
     return 2;
   }
-  const std::u16string text = quorravel::bench::ReadText(argv[1]);
   const int runs = argc >= 3 ? std::max(1, std::atoi(argv[2])) : 3;
+  // Sizes given after RUNS replace the usual ones, so that one size can be
+  // measured in a process of its own (the peak is the process's).
+  std::vector<std::size_t> sizes{10000, 100000, 1000000, 3570000};
+  if (argc >= 4) {
+    sizes.clear();
+    for (int i = 3; i < argc; ++i) sizes.push_back(static_cast<std::size_t>(std::strtoull(argv[i], nullptr, 10)));
+  }
 
   vcl::TApplication application(argc, argv);
   vcl::Application->Initialize();
   vcl::Application->CreateForm(&Form1);
   Form1->Show();
   vcl::Application->ProcessMessages();
-  for (std::size_t n : {std::size_t{10000}, std::size_t{100000}, std::size_t{1000000}, std::size_t{3570000}}) {
-    if (text.size() < n) break;
-    const std::u16string query = text.substr(0, n);
+  for (std::size_t n : sizes) {
+    // The file is read again for each size, so that the benchmark keeps no
+    // copy of its own beside the query in its figures.
+    std::u16string query = quorravel::bench::ReadText(argv[1]);
+    if (query.size() < n) break;
+    query.resize(n);
+    query.shrink_to_fit();
     Figure paste, first, click, painted, copy;
     for (int r = 0; r < runs; ++r) {
       auto start = Clock::now();
       Paste(query);
       vcl::Application->ProcessMessages();
       paste.runs.push_back(Ms(start));
-      const double afterPaste = PeakMiB();
+      const double afterPaste = PeakMiB(), heldAfterPaste = PeakMiB(false);
       start = Clock::now();
       Form1->Button_Search->Click();
       (r == 0 ? first : click).runs.push_back(Ms(start));
       Form1->Memo_Info->Repaint();
       vcl::Application->ProcessMessages();
       painted.runs.push_back(Ms(start));
-      const double afterQuery = PeakMiB();
+      const double afterQuery = PeakMiB(), heldAfterQuery = PeakMiB(false);
 #ifdef _WIN32
       start = Clock::now();
       CopyAll();
       copy.runs.push_back(Ms(start));
 #endif
-      std::fprintf(stderr, "%zu: run %d: peak %.0f MiB after the paste, %.0f after the query, %.0f after the copy\n", n,
-                   r + 1, afterPaste, afterQuery, PeakMiB());
+      std::fprintf(stderr,
+                   "%zu: run %d: peak %.0f MiB after the paste, %.0f after the query, %.0f after the copy"
+                   " (held: %.0f, %.0f, %.0f)\n",
+                   n, r + 1, afterPaste, afterQuery, PeakMiB(), heldAfterPaste, heldAfterQuery, PeakMiB(false));
     }
     std::printf("query of %zu characters (%d lines in Memo_Info)\n", n, Form1->Memo_Info->Lines->Count());
     paste.Print("paste into the query box");

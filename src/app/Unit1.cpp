@@ -183,8 +183,19 @@ void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   Memo_Info->Lines->Clear();
   const quorravel::CharLookup& lookup = Lookup();
   const std::u16string_view query = Query.View();
-  // One line per code unit, in order, written straight into the box's text.
-  Memo_Info->Lines->AddText(lookup.batchLength(query), [&](char16_t* out) { lookup.writeBatch(query, out); });
+  // One line per code unit, in order, made a piece of the query at a time:
+  // the box takes each piece into its own storage, so a whole book's lines
+  // are never held twice.
+  constexpr std::size_t kPiece = 1 << 16;
+  std::u16string lines;
+  Memo_Info->Lines->AddText(lookup.batchLength(query), [&](const auto& Put) {
+    for (std::size_t at = 0; at < query.size(); at += kPiece) {
+      const std::u16string_view part = query.substr(at, kPiece);
+      lines.resize(lookup.batchLength(part));
+      lookup.writeBatch(part, lines.data());
+      Put(lines);
+    }
+  });
   Memo_Info->Lines->EndUpdate();  // the box is filled once, here
 }
 

@@ -12,9 +12,10 @@ void TStrings::Add(const String& S) {
   AddText(line);
 }
 
-void TStrings::AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) {
-  std::u16string text(Length, u'\0');
-  Write(text.data());
+void TStrings::AddText(std::size_t Length, const TTextPieces& Pieces) {
+  std::u16string text;
+  text.reserve(Length);
+  Pieces([&](std::u16string_view piece) { text += piece; });
   AddText(text);
 }
 

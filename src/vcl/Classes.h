@@ -28,10 +28,14 @@ class TStrings {
   // Appends text made of lines, each ending in '\n' (a missing break after
   // the last line is implied); an empty text adds nothing.
   virtual void AddText(std::u16string_view Text) = 0;
-  // Appends a text of Length code units that Write puts into the buffer it
-  // is given, so that a long text goes straight into the box's own storage
-  // instead of being copied there.
-  virtual void AddText(std::size_t Length, const std::function<void(char16_t*)>& Write);
+  // A long text given a piece at a time: it calls Put with each piece, in
+  // order. Every piece but the last ends in a line break.
+  using TTextPieces = std::function<void(const std::function<void(std::u16string_view)>& Put)>;
+  // Appends a text of Length code units that Pieces gives, so that a long
+  // text goes into the box's own storage without a whole copy on the way. A
+  // box may ask for the pieces twice (to measure them, then to store them);
+  // Pieces gives the same ones each time.
+  virtual void AddText(std::size_t Length, const TTextPieces& Pieces);
   virtual void Clear() = 0;
 
   // Between these, changes may be gathered and applied once at the end;

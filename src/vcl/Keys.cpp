@@ -17,7 +17,8 @@ std::u16string KeyPressChars(const TKeyStroke& key) {
       break;
   }
   if (key.Ctrl) {
-    if (key.Letter >= u'A' && key.Letter <= u'Z') return std::u16string(1, static_cast<char16_t>(key.Letter - u'A' + 1));
+    if (key.Letter >= u'A' && key.Letter <= u'Z')
+      return std::u16string(1, static_cast<char16_t>(key.Letter - u'A' + 1));
     return {};
   }
   std::u16string chars;

@@ -5,8 +5,6 @@
 namespace vcl {
 
 int TMemoLines::Count() const {
-  // Reads see every change: what was gathered goes to the document first.
-  const_cast<TMemoLines*>(this)->Flush();
   const int lines = DocumentLineCount();
   return LastLineEmpty() ? lines - 1 : lines;
 }
@@ -16,49 +14,36 @@ String TMemoLines::Strings(int Index) const {
   return DocumentLine(Index);
 }
 
+void TMemoLines::StartNewLine() {
+  // Text the user typed may lack a final line break; new lines start below it.
+  if (!LastLineEmpty()) AppendToDocument(u"\n");
+}
+
+// Each text is one change: a backend that gathers changes takes it whole.
 void TMemoLines::AddText(std::u16string_view Text) {
   if (Text.empty()) return;
-  Text.copy(Gather(Text.size()), Text.size());
-  gathered_ += Text.size();
-  EndWithBreak(Text.back());
-  FlushUnlessUpdating();
+  BeginUpdate();
+  StartNewLine();
+  AppendToDocument(Text);
+  if (Text.back() != u'\n') AppendToDocument(u"\n");
+  EndUpdate();
 }
 
-void TMemoLines::AddText(std::size_t Length, const std::function<void(char16_t*)>& Write) {
+void TMemoLines::AddText(std::size_t Length, const TTextPieces& Pieces) {
   if (Length == 0) return;
-  char16_t* text = Gather(Length);
-  Write(text);
-  gathered_ += Length;
-  EndWithBreak(text[Length - 1]);
-  FlushUnlessUpdating();
+  BeginUpdate();
+  StartNewLine();
+  char16_t last = 0;
+  AppendPiecesToDocument(Length, [&](const auto& Put) {
+    Pieces([&](std::u16string_view piece) {
+      if (!piece.empty()) last = piece.back();
+      Put(piece);
+    });
+  });
+  if (last != 0 && last != u'\n') AppendToDocument(u"\n");
+  EndUpdate();
 }
 
-void TMemoLines::Clear() {
-  DropGathered();
-  gathered_ = 0;
-  cleared_ = true;
-  FlushUnlessUpdating();
-}
-
-void TMemoLines::EndWithBreak(char16_t last) {
-  if (last == u'\n') return;
-  *Gather(1) = u'\n';
-  ++gathered_;
-}
-
-void TMemoLines::FlushUnlessUpdating() {
-  if (!Updating()) Flush();
-}
-
-void TMemoLines::Flush() {
-  if (cleared_) {
-    ReplaceDocument();
-  } else if (gathered_ > 0) {
-    // Text the user typed may lack a final line break; the new lines start below it.
-    AppendToDocument(!LastLineEmpty());
-  }
-  gathered_ = 0;
-  cleared_ = false;
-}
+void TMemoLines::Clear() { ClearDocument(); }
 
 }  // namespace vcl

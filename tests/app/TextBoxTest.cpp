@@ -496,8 +496,7 @@ void RecordEvent(QAccessibleEvent* event) { toldEvents.append({event->type(), ev
 
 void TextBoxTest::screenReadersAreToldOfChanges() {
   // Only where a screen reader could listen (the accessibility bus is on).
-  QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
-  if (!QAccessible::isActive()) QSKIP("no accessibility bus: run on a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) QSKIP("no accessibility bus: run on a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
   Boxes boxes;
   QVERIFY(ShowActive(&boxes.form));
   auto* view = boxes.View();

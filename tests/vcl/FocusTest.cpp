@@ -27,7 +27,8 @@ class WalkForm : public FixtureForm {
   WalkForm() {
     new TEdit(this, {.Name = "A", .Left = 10, .Top = 150, .Width = 80, .Height = 24, .TabOrder = 2});
     new TButton(this, {.Name = "B", .Left = 10, .Top = 10, .Width = 75, .Height = 25, .TabOrder = 0});
-    auto* group = new TGroupBox(this, {.Name = "G", .Left = 100, .Top = 10, .Width = 180, .Height = 100, .TabOrder = 1});
+    auto* group =
+        new TGroupBox(this, {.Name = "G", .Left = 100, .Top = 10, .Width = 180, .Height = 100, .TabOrder = 1});
     new TEdit(group, {.Name = "G1", .Left = 10, .Top = 60, .Width = 80, .Height = 24, .TabOrder = 1});
     new TButton(group, {.Name = "G0", .Left = 10, .Top = 25, .Width = 75, .Height = 25, .TabOrder = 0});
     new TLabel(this, {.Name = "L", .Left = 10, .Top = 120, .Width = 80, .Height = 20, .Caption = u"label"});
@@ -46,8 +47,8 @@ TEST(FocusWalk, VisitsWindowedControlsInTabOrderEachFollowedByItsChildren) {
   WalkForm form;
   form.ShowNow();
   EXPECT_EQ(Names(form.TabWalk()), (std::vector<std::string>{"B", "G", "G0", "G1", "A", "H", "D"}));
-  const std::map<std::string, bool> stops = {{"B", true},  {"G", false}, {"G0", true}, {"G1", true},
-                                             {"A", true},  {"H", false}, {"D", true}};
+  const std::map<std::string, bool> stops = {{"B", true}, {"G", false}, {"G0", true}, {"G1", true},
+                                             {"A", true}, {"H", false}, {"D", true}};
   for (const auto& [name, stop] : stops) EXPECT_EQ(TForm::CanTabTo(form.Find(name)), stop) << name;
 }
 
@@ -58,12 +59,11 @@ TEST(FocusWalk, FindNextControlSkipsWhatCannotTakeTheFocusAndWrapsRound) {
     const char* expected;
   };
   const Case cases[] = {
-      {"B", true, "G0"},   // into the group box, past the box itself
-      {"G0", true, "G1"},  {"G1", true, "A"},
-      {"A", true, "D"},    // past the hidden one
-      {"D", true, "B"},    // round to the start
-      {"B", false, "D"},   // round to the end
-      {"G0", false, "B"},  {"D", false, "A"},
+      {"B", true, "G0"},                                        // into the group box, past the box itself
+      {"G0", true, "G1"}, {"G1", true, "A"}, {"A", true, "D"},  // past the hidden one
+      {"D", true, "B"},                                         // round to the start
+      {"B", false, "D"},                                        // round to the end
+      {"G0", false, "B"}, {"D", false, "A"},
   };
   WalkForm form;
   form.ShowNow();
@@ -95,10 +95,10 @@ TEST(EnterKey, ClicksTheFocusedButtonElseTheShownDefaultUnlessTheControlTakesEnt
     int defaultClicks;
   };
   const Case cases[] = {
-      {"Button", "shown", true, 1, 0},   // the focused button, not the default
+      {"Button", "shown", true, 1, 0},  // the focused button, not the default
       {"Edit", "shown", true, 0, 1},
       {"Combo", "shown", true, 0, 1},
-      {"Edit", "none", false, 0, 0},     // the edit gets it as a character
+      {"Edit", "none", false, 0, 0},  // the edit gets it as a character
       {"Edit", "hidden", false, 0, 0},
       {"Returns", "shown", false, 0, 0},  // a text box that takes Enter as a line break
       {"NoReturns", "shown", true, 0, 1},
@@ -113,7 +113,10 @@ TEST(EnterKey, ClicksTheFocusedButtonElseTheShownDefaultUnlessTheControlTakesEnt
     new TMemo(&form, {.Name = "Returns", .Left = 100, .Width = 80, .Height = 50}, {.WantReturns = true});
     new TMemo(&form, {.Name = "NoReturns", .Left = 100, .Top = 60, .Width = 80, .Height = 50}, {.WantReturns = false});
     if (std::string(c.defaultButton) != "none") {
-      auto* byDefault = new TButton(&form, {.Name = "Default", .Top = 150, .Width = 75, .Height = 25,
+      auto* byDefault = new TButton(&form, {.Name = "Default",
+                                            .Top = 150,
+                                            .Width = 75,
+                                            .Height = 25,
                                             .Visible = std::string(c.defaultButton) == "shown"});
       byDefault->SetDefault(true);
       byDefault->OnClick = [&](TObject*) { ++defaultClicks; };
@@ -137,16 +140,16 @@ TEST(AcceleratorKey, ClicksTheShownButtonWhoseCaptionMarksTheCharacter) {
     const char* clicked;
   };
   const Case cases[] = {
-      {u'C', "Copy"},   {u'c', "Copy"},  // either case
-      {u's', "Save"},
-      {u'b', "none"},   // "&&" is a plain '&', no mark
-      {u'h', "none"},   // the button is hidden
-      {u'x', "none"},   {0, "none"},
+      {u'C', "Copy"}, {u'c', "Copy"},  // either case
+      {u's', "Save"}, {u'b', "none"},  // "&&" is a plain '&', no mark
+      {u'h', "none"},                  // the button is hidden
+      {u'x', "none"}, {0, "none"},
   };
   FixtureForm form;
   std::string clicked = "none";
   auto add = [&](const char* name, const char16_t* caption, int top, bool visible) {
-    auto* button = new TButton(&form, {.Name = name, .Top = top, .Width = 90, .Height = 25, .Visible = visible, .Caption = caption});
+    auto* button = new TButton(
+        &form, {.Name = name, .Top = top, .Width = 90, .Height = 25, .Visible = visible, .Caption = caption});
     button->OnClick = [&clicked, name](TObject*) { clicked = name; };
   };
   add("Copy", u"复制(&C)", 0, true);
@@ -169,8 +172,8 @@ class PagesForm : public FixtureForm {
   PagesForm() : FixtureForm(400, 300) {
     outside = new TEdit(this, {.Name = "Outside", .Left = 0, .Top = 270, .Width = 80, .Height = 24, .TabOrder = 0});
     for (int p = 0; p < 2; ++p) {
-      pages[p] = new TPageControl(this, {.Name = p == 0 ? "First" : "Second", .Left = p * 200, .Width = 190,
-                                         .Height = 250, .TabOrder = p + 1});
+      pages[p] = new TPageControl(
+          this, {.Name = p == 0 ? "First" : "Second", .Left = p * 200, .Width = 190, .Height = 250, .TabOrder = p + 1});
       for (int i = 0; i < 3; ++i) {
         const std::string digits = std::to_string(p) + std::to_string(i);
         const std::string sheetName = "Sheet" + digits, editName = "Edit" + digits;
@@ -190,12 +193,12 @@ TEST(CtrlTabKey, TurnsThePagesOfThePageControlWithTheFocusElseTheFirst) {
   struct Case {
     const char* focused;  // an edit on a page, or "Outside"
     bool forward;
-    int firstPage;   // the active page of each page control afterwards
+    int firstPage;  // the active page of each page control afterwards
     int secondPage;
     const char* focusAfter;
   };
   const Case cases[] = {
-      {"Outside", true, 1, 0, "Outside"},  // the first page control; the focus stays
+      {"Outside", true, 1, 0, "Outside"},   // the first page control; the focus stays
       {"Outside", false, 2, 0, "Outside"},  // round to the last page
       {"Edit10", true, 0, 1, "Edit11"},     // the focus goes to the new page's first control
       {"Edit10", false, 0, 2, "Edit12"},
@@ -228,7 +231,7 @@ TEST(SelectNextPage, GoesRoundWhenWrappingElseStopsAtEitherEnd) {
     int expected;
   };
   const Case cases[] = {
-      {0, true, false, 1}, {1, true, false, 2}, {2, true, false, 2},  {0, false, false, 0},
+      {0, true, false, 1}, {1, true, false, 2}, {2, true, false, 2}, {0, false, false, 0},
       {2, true, true, 0},  {0, false, true, 2}, {1, false, true, 0},
   };
   for (const Case& c : cases) {
@@ -240,7 +243,8 @@ TEST(SelectNextPage, GoesRoundWhenWrappingElseStopsAtEitherEnd) {
     EXPECT_EQ(pages->ActivePage(), pages->Pages(c.from));
     form.shown.clear();
     pages->SelectNextPage(c.forward, c.wrap);
-    EXPECT_EQ(pages->ActivePageIndex(), c.expected) << c.from << (c.forward ? " forward" : " back") << (c.wrap ? " wrapping" : "");
+    EXPECT_EQ(pages->ActivePageIndex(), c.expected)
+        << c.from << (c.forward ? " forward" : " back") << (c.wrap ? " wrapping" : "");
     // The page that comes to the front says so; none does when nothing changes.
     const std::vector<std::string> shown =
         c.expected == c.from ? std::vector<std::string>{} : std::vector<std::string>{pages->Pages(c.expected)->Name};

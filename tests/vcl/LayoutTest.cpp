@@ -19,7 +19,7 @@ TEST(CenteredOn, PutsTheWindowsCentreOnTheDesktops) {
       {{0, 0, 1280, 800}, 409, 508, {435, 146, 844, 654}},  // the odd pixel to spare goes right
       {{0, 0, 1280, 800}, 410, 508, {435, 146, 845, 654}},
       {{-1920, 0, 1280, 1080}, 400, 300, {-520, 390, -120, 690}},  // monitors left of the main one
-      {{0, 0, 300, 200}, 400, 300, {-50, -50, 350, 250}},       // larger than the desktop: both edges out
+      {{0, 0, 300, 200}, 400, 300, {-50, -50, 350, 250}},          // larger than the desktop: both edges out
   };
   for (const Case& c : cases) {
     const TRect got = TForm::CenteredOn(c.desktop, c.width, c.height);
@@ -51,9 +51,23 @@ TEST(Realign, PlacesAlignedChildrenEdgeByEdgeAndTheClientOneInWhatIsLeft) {
     TRect top, top2, bottom, left, right, client;
   };
   const Case cases[] = {
-      {300, 200, {0, 0, 300, 20}, {0, 20, 300, 45}, {0, 181, 300, 200}, {0, 45, 50, 181}, {260, 45, 300, 181}, {50, 45, 260, 181}},
+      {300,
+       200,
+       {0, 0, 300, 20},
+       {0, 20, 300, 45},
+       {0, 181, 300, 200},
+       {0, 45, 50, 181},
+       {260, 45, 300, 181},
+       {50, 45, 260, 181}},
       // After the form's size changes, all over again.
-      {400, 100, {0, 0, 400, 20}, {0, 20, 400, 45}, {0, 81, 400, 100}, {0, 45, 50, 81}, {360, 45, 400, 81}, {50, 45, 360, 81}},
+      {400,
+       100,
+       {0, 0, 400, 20},
+       {0, 20, 400, 45},
+       {0, 81, 400, 100},
+       {0, 45, 50, 81},
+       {360, 45, 400, 81},
+       {50, 45, 360, 81}},
   };
   AlignedForm form;
   for (const Case& c : cases) {

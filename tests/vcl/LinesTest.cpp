@@ -41,7 +41,9 @@ TEST_P(MemoLines, AddAndAddTextKeepLinesUpToEachBreakWithTheLastOneImplied) {
       {"lines ending in a break", u"b\nc\n", false, {u"\"中\"\t4\t\"zhòng,zhōng\"", u"", u"b", u"c"}},
       {"the last break implied", u"d", false, {u"\"中\"\t4\t\"zhòng,zhōng\"", u"", u"b", u"c", u"d"}},
       {"an empty text adds nothing", u"", false, {u"\"中\"\t4\t\"zhòng,zhōng\"", u"", u"b", u"c", u"d"}},
-      {"empty lines inside and a final one", u"\n\ne\n\n", false,
+      {"empty lines inside and a final one",
+       u"\n\ne\n\n",
+       false,
        {u"\"中\"\t4\t\"zhòng,zhōng\"", u"", u"b", u"c", u"d", u"", u"", u"e", u""}},
   };
   for (const Step& step : steps) {
@@ -85,9 +87,7 @@ TEST_P(MemoLines, AnUpdateGathersChangesThatReadsStillSee) {
 // Texts without a final line break, one after the other with no read
 // between them: each still ends its line.
 TEST_P(MemoLines, EachTextEndsItsLineWithinOneUpdate) {
-  auto write = [this](std::u16string_view text) {
-    lines.AddText(text.size(), [text](char16_t* out) { text.copy(out, text.size()); });
-  };
+  auto write = [this](std::u16string_view text) { lines.AddText(text.size(), [text](const auto& Put) { Put(text); }); };
   lines.BeginUpdate();
   lines.AddText(u"p");
   lines.AddText(u"q");
@@ -100,21 +100,28 @@ TEST_P(MemoLines, EachTextEndsItsLineWithinOneUpdate) {
   EXPECT_EQ(LinesOf(lines), (std::vector<String>{u"p", u"q", u"r", u"s", u"t", u"u", u"v"}));
 }
 
-// A batch written straight into the box: a thousand lines, then one line
+// A batch given in pieces of whole lines: a thousand lines, then one line
 // longer than a million code units whose last character is a surrogate
-// pair astride the million, where a backend may hand the text over in pieces.
-TEST_P(MemoLines, ABatchWrittenInPlaceRoundTrips) {
-  std::u16string batch;
-  for (int i = 0; i < 1000; ++i) batch += std::u16string(u"行") + String(IntToStr(i)).u16() + u'\n';
+// pair astride the million, where a backend may convert the text in parts.
+TEST_P(MemoLines, ABatchGivenInPiecesRoundTrips) {
+  std::vector<std::u16string> pieces;  // seven lines each
+  for (int i = 0; i < 1000; ++i) {
+    if (i % 7 == 0) pieces.emplace_back();
+    pieces.back() += std::u16string(u"行") + String(IntToStr(i)).u16() + u'\n';
+  }
+  std::size_t length = 0;
+  for (const std::u16string& piece : pieces) length += piece.size();
   std::u16string longLine((1u << 20) - 1, u'a');
   longLine += u"\U00020000";
   longLine += u"b";
 
   lines.BeginUpdate();
   lines.Clear();
-  lines.AddText(batch.size(), [&](char16_t* out) { batch.copy(out, batch.size()); });
-  lines.AddText(longLine.size(), [&](char16_t* out) { longLine.copy(out, longLine.size()); });  // no final break
-  lines.AddText(0, [](char16_t*) {});  // adds nothing
+  lines.AddText(length, [&](const auto& Put) {
+    for (const std::u16string& piece : pieces) Put(piece);
+  });
+  lines.AddText(longLine.size(), [&](const auto& Put) { Put(longLine); });  // no final break
+  lines.AddText(0, [](const auto&) {});                                     // adds nothing
   lines.EndUpdate();
 
   ASSERT_EQ(lines.Count(), 1001);

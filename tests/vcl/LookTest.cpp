@@ -22,7 +22,8 @@ TEST(ParseStyleSheetColors, TakesTheFirstColourOfEachSelectorAndProperty) {
   };
   const Case cases[] = {
       {"a colour", "QPushButton { color: #123456; }", &TSkinColors::ButtonText, RGBColor(0x12, 0x34, 0x56)},
-      {"spaces and upper case digits", "  QLineEdit{background-color:#A0b0C0}", &TSkinColors::EditFace, RGBColor(0xA0, 0xB0, 0xC0)},
+      {"spaces and upper case digits", "  QLineEdit{background-color:#A0b0C0}", &TSkinColors::EditFace,
+       RGBColor(0xA0, 0xB0, 0xC0)},
       {"the first one wins", "QGroupBox { color: #010203; }\nQGroupBox { color: #040506; }", &TSkinColors::GroupText,
        RGBColor(1, 2, 3)},
       {"a gradient's first stop",
@@ -35,7 +36,8 @@ TEST(ParseStyleSheetColors, TakesTheFirstColourOfEachSelectorAndProperty) {
       {"a comment is no rule", "/* QPushButton { color: #123456; } */ QPushButton { color: #654321; }",
        &TSkinColors::ButtonText, RGBColor(0x65, 0x43, 0x21)},
       {"another selector does not count", "QPushButton:hover { color: #123456; }", &TSkinColors::ButtonText, clDefault},
-      {"a property ending alike does not count", "QWidget { selection-color: #123456; }", &TSkinColors::Window, clDefault},
+      {"a property ending alike does not count", "QWidget { selection-color: #123456; }", &TSkinColors::Window,
+       clDefault},
       {"a named colour is none", "QPushButton { color: red; }", &TSkinColors::ButtonText, clDefault},
       {"a short hex is none", "QPushButton { color: #123; }", &TSkinColors::ButtonText, clDefault},
       {"not hex", "QPushButton { color: #12345g; }", &TSkinColors::ButtonText, clDefault},
@@ -56,9 +58,9 @@ TEST(ParseStyleSheetColors, EveryFieldHasItsSelector) {
       "QStatusBar { background-color: #00000a; color: #00000b; }";
   const TSkinColors colors = ParseStyleSheetColors(sheet);
   const TColor TSkinColors::*fields[] = {
-      &TSkinColors::Window,     &TSkinColors::ButtonFace,    &TSkinColors::ButtonText,   &TSkinColors::ActiveTabFace,
-      &TSkinColors::ActiveTabText, &TSkinColors::GroupFace,  &TSkinColors::GroupText,    &TSkinColors::EditFace,
-      &TSkinColors::EditText,   &TSkinColors::StatusFace,    &TSkinColors::StatusText,   &TSkinColors::SelectionFace,
+      &TSkinColors::Window,        &TSkinColors::ButtonFace, &TSkinColors::ButtonText, &TSkinColors::ActiveTabFace,
+      &TSkinColors::ActiveTabText, &TSkinColors::GroupFace,  &TSkinColors::GroupText,  &TSkinColors::EditFace,
+      &TSkinColors::EditText,      &TSkinColors::StatusFace, &TSkinColors::StatusText, &TSkinColors::SelectionFace,
       &TSkinColors::SelectionText};
   for (int i = 0; i < 13; ++i) EXPECT_EQ(colors.*fields[i], RGBColor(0, 0, i + 1)) << "field " << i;
 }
@@ -67,9 +69,10 @@ TEST(Fonts, TheApplicationGivesItsFontAndTheFacesThatStandIn) {
   const TFont before = ApplicationFont();
   EXPECT_TRUE(FontSubstitutes(u"Quorravel Test Face").empty());  // nobody gave any
   SetFontSubstitutes(u"Quorravel Test Face", {u"Noto Sans CJK SC", u"WenQuanYi Micro Hei"});
-  EXPECT_EQ(FontSubstitutes(u"Quorravel Test Face"), (std::vector<String>{u"Noto Sans CJK SC", u"WenQuanYi Micro Hei"}));
+  EXPECT_EQ(FontSubstitutes(u"Quorravel Test Face"),
+            (std::vector<String>{u"Noto Sans CJK SC", u"WenQuanYi Micro Hei"}));
   EXPECT_TRUE(FontSubstitutes(u"quorravel test face").empty());  // faces as given
-  SetFontSubstitutes(u"Quorravel Test Face", {u"SimSun"});  // given again: replaced
+  SetFontSubstitutes(u"Quorravel Test Face", {u"SimSun"});       // given again: replaced
   EXPECT_EQ(FontSubstitutes(u"Quorravel Test Face"), (std::vector<String>{u"SimSun"}));
 
   SetApplicationFont({u"Quorravel Test Face", -13, clRed});
@@ -79,7 +82,11 @@ TEST(Fonts, TheApplicationGivesItsFontAndTheFacesThatStandIn) {
   // Controls made with the face, and with none, on a form without a font.
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100, .Caption = u"中文"}, {});
-  TEdit edit(&form, {.Name = "Edit", .Top = 110, .Width = 100, .Height = 24, .Caption = u"中文",
+  TEdit edit(&form, {.Name = "Edit",
+                     .Top = 110,
+                     .Width = 100,
+                     .Height = 24,
+                     .Caption = u"中文",
                      .Font = TFont{u"Quorravel Test Face", -15, clDefault}});
   form.ShowNow();
   EXPECT_EQ(memo.Lines->Strings(0), String(u"中文"));

@@ -37,42 +37,69 @@ W* Made(TNativeHandle& native, W* widget) {
 
 QComboBox* ComboWidget(const TComboBox* box) { return qt::Widget<QComboBox>(box); }
 
-// The lines of a memo over the LinesView it shows; the text is gathered in
-// a QString, which the view takes whole.
+// The lines of a memo over the LinesView it shows. What is added during an
+// update is gathered in a QString, which the view takes whole when the
+// update ends (or a read needs it), so that a long batch fills the box once.
 class QtMemoLines final : public TMemoLines {
  public:
   explicit QtMemoLines(const TMemo* memo) : memo_(memo) {}
 
  protected:
-  int DocumentLineCount() const override { return static_cast<int>(View()->LineCount()); }
+  int DocumentLineCount() const override {
+    Flush();
+    return static_cast<int>(View()->LineCount());
+  }
 
   String DocumentLine(int Index) const override {
+    Flush();
     const QStringView line = View()->Line(Index);
     return String(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
   }
 
-  bool LastLineEmpty() const override { return View()->Line(View()->LineCount() - 1).isEmpty(); }
-
-  char16_t* Gather(std::size_t Length) override {
-    const qsizetype at = pending_.size();
-    pending_.resize(at + static_cast<qsizetype>(Length));
-    return reinterpret_cast<char16_t*>(pending_.data()) + at;
+  bool LastLineEmpty() const override {
+    if (cleared_ && pending_.isEmpty()) return true;
+    if (!pending_.isEmpty()) return pending_.endsWith(u'\n');
+    return View()->Line(View()->LineCount() - 1).isEmpty();
   }
 
-  void DropGathered() override { pending_ = QString(); }
-
-  void ReplaceDocument() override { View()->setPlainText(std::exchange(pending_, QString())); }
-
-  void AppendToDocument(bool breakFirst) override {
-    if (breakFirst) pending_.prepend(u'\n');
-    View()->AppendText(std::exchange(pending_, QString()));
+  void ClearDocument() override {
+    pending_ = QString();
+    cleared_ = true;
+    FlushUnlessUpdating();
   }
+
+  void AppendToDocument(std::u16string_view Text) override {
+    pending_ += QStringView(Text.data(), static_cast<qsizetype>(Text.size()));
+    FlushUnlessUpdating();
+  }
+
+  void AppendPiecesToDocument(std::size_t Length, const TTextPieces& Pieces) override {
+    pending_.reserve(pending_.size() + static_cast<qsizetype>(Length) + 1);  // and the final break, if needed
+    Pieces([&](std::u16string_view piece) { pending_ += QStringView(piece.data(), static_cast<qsizetype>(piece.size())); });
+    FlushUnlessUpdating();
+  }
+
+  void UpdateEnded() override { Flush(); }
 
  private:
   LinesView* View() const { return qt::Widget<LinesView>(memo_); }
 
+  void FlushUnlessUpdating() {
+    if (!Updating()) Flush();
+  }
+
+  void Flush() const {
+    if (cleared_) {
+      View()->setPlainText(std::exchange(pending_, QString()));
+    } else if (!pending_.isEmpty()) {
+      View()->AppendText(std::exchange(pending_, QString()));
+    }
+    cleared_ = false;
+  }
+
   const TMemo* memo_;
-  QString pending_;
+  mutable QString pending_;
+  mutable bool cleared_ = false;
 };
 
 class MemoWidgetImpl final : public LinesView {

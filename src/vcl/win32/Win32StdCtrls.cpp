@@ -4,8 +4,7 @@
 #include "StdCtrls.h"
 
 #include "Win32Backend.h"
-
-#include <Scintilla.h>
+#include "Win32ScintillaText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +37,12 @@ std::u16string FromUtf8(std::string_view text) {
   return out;
 }
 
-sptr_t Sci(::HWND hwnd, unsigned int message, uptr_t wParam = 0, sptr_t lParam = 0) {
-  return static_cast<sptr_t>(::SendMessageW(hwnd, message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
-}
+using win32::Sci;
 
 // The lines of a memo over the Scintilla document it shows: line i is the
-// document's line i. The text is gathered in UTF-16 and handed to the
-// document a piece at a time; filling keeps no undo history.
+// document's line i. Changes go to the document at once: it is drawn only
+// when the message that made them is done, so a long batch still fills the
+// box once, and no second copy of the batch is gathered on the way.
 class ScintillaLines final : public TMemoLines {
  public:
   explicit ScintillaLines(const TMemo* memo) : memo_(memo) {}
@@ -66,46 +64,24 @@ class ScintillaLines final : public TMemoLines {
     return Sci(sci, SCI_GETLENGTH) <= Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
   }
 
-  char16_t* Gather(std::size_t Length) override {
-    const std::size_t at = pending_.size();
-    pending_.resize(at + Length);
-    return pending_.data() + at;
+  void ClearDocument() override {
+    ::HWND sci = Hwnd();
+    Sci(sci, SCI_SETUNDOCOLLECTION, 0);
+    Sci(sci, SCI_CLEARALL);
+    Sci(sci, SCI_EMPTYUNDOBUFFER);
+    Sci(sci, SCI_SETUNDOCOLLECTION, 1);
   }
 
-  void DropGathered() override { std::u16string().swap(pending_); }
+  void AppendToDocument(std::u16string_view Text) override { win32::AppendText(Hwnd(), Text); }
 
-  void ReplaceDocument() override { Fill(true, false); }
-
-  void AppendToDocument(bool breakFirst) override { Fill(false, breakFirst); }
+  void AppendPiecesToDocument(std::size_t Length, const TTextPieces& Pieces) override {
+    win32::AppendPieces(Hwnd(), Length, Pieces);
+  }
 
  private:
   ::HWND Hwnd() const { return win32::Hwnd(memo_); }
 
-  void Fill(bool replace, bool breakFirst) {
-    ::HWND sci = Hwnd();
-    Sci(sci, SCI_SETUNDOCOLLECTION, 0);
-    if (replace) Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
-    if (breakFirst) Sci(sci, SCI_APPENDTEXT, 1, reinterpret_cast<sptr_t>("\n"));
-    // Converted and handed over a piece at a time, so that no UTF-8 copy of
-    // the whole text is held beside the gathered one and the document.
-    constexpr std::size_t kPiece = 1 << 20;
-    Sci(sci, SCI_ALLOCATE, static_cast<uptr_t>(Sci(sci, SCI_GETLENGTH)) + pending_.size() * 2);
-    std::string piece;
-    for (std::size_t at = 0; at < pending_.size();) {
-      std::size_t end = std::min(pending_.size(), at + kPiece);
-      // A surrogate pair stays in one piece.
-      if (end < pending_.size() && pending_[end - 1] >= 0xD800 && pending_[end - 1] <= 0xDBFF) --end;
-      piece = ToUtf8(std::u16string_view(pending_).substr(at, end - at));
-      Sci(sci, SCI_APPENDTEXT, piece.size(), reinterpret_cast<sptr_t>(piece.data()));
-      at = end;
-    }
-    Sci(sci, SCI_EMPTYUNDOBUFFER);
-    Sci(sci, SCI_SETUNDOCOLLECTION, 1);
-    std::u16string().swap(pending_);  // its memory goes back at once
-  }
-
   const TMemo* memo_;
-  std::u16string pending_;
 };
 
 // Where the words of a row of column headings start (after runs of two or
@@ -159,6 +135,8 @@ void SetTabStops(::HWND sci, const TControl* parent) {
 }
 
 void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options, const TControl* parent) {
+  win32::UsePlainDocument(sci);
+  win32::CopyWithoutDetour(sci);
   Sci(sci, SCI_SETCODEPAGE, SC_CP_UTF8);
   Sci(sci, SCI_SETEOLMODE, SC_EOL_LF);
   const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
@@ -205,13 +183,19 @@ bool PasteWhole(::HWND edit) {
   if (pasted.empty()) return false;
   DWORD from = 0, to = 0;
   ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
-  std::u16string text = win32::WindowText(edit).u16();
-  if (from > to || to > text.size()) return false;
-  text.replace(from, to - from, pasted);
+  const auto before = static_cast<std::size_t>(::GetWindowTextLengthW(edit));
+  if (from > to || to > before) return false;
   // Replacing the selection keeps the field's undo; where the field still
-  // cuts the text there, the whole text is set instead.
-  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(win32::Wide(String(pasted))));
-  if (static_cast<std::size_t>(::GetWindowTextLengthW(edit)) != text.size()) {
+  // cuts the text there (it keeps the pasted text's start), the whole text
+  // is set instead. A pasted book is tens of megabytes: no more copies of it
+  // are made than the field needs.
+  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+  const std::size_t kept = before - (to - from);
+  const auto after = static_cast<std::size_t>(::GetWindowTextLengthW(edit));
+  if (after != kept + pasted.size()) {
+    std::u16string text = win32::WindowText(edit).u16();
+    const std::size_t cut = after >= kept ? std::min(after - kept, pasted.size()) : 0;
+    text.replace(from, cut, pasted);
     ::SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text.c_str()));
     const auto caret = static_cast<LPARAM>(from + pasted.size());
     ::SendMessageW(edit, EM_SETSEL, static_cast<WPARAM>(caret), caret);
