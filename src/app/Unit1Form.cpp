@@ -37,6 +37,8 @@ void LoadCharTable(vcl::TStrings* lines) {
 
 }  // namespace
 
+// The description is laid out by hand, a control's settings together.
+// clang-format off
 void TForm1::LoadDescription() {
   // The component layer's font, before any control takes it.
   SetApplicationFont(kWindowFont);
@@ -170,6 +172,7 @@ void TForm1::CreateAboutTab() {
                                   .Caption = u"免费软件 欢迎转发 敬请指正", .Font = kStatementFont});
 }
 
+// clang-format on
 void TForm1::CreateSkin() {
   SkinData1 = new TSkinData(this);
   SkinData1->Name = "SkinData1";

@@ -24,8 +24,7 @@ void LinesOutput::count(std::u16string_view chunk) {
     if (ShowsNothing(c.codePoint)) report_->blank(lines);
     else if (byCharacter_ ? characters_.lineFor(c.units).has_value() : units_.findLine(c.units).has_value())
       report_->found(lines);
-    else
-      report_->notFound(c.codePoint, lines);
+    else report_->notFound(c.codePoint, lines);
   }
 }
 

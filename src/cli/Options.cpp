@@ -10,6 +10,7 @@ namespace {
 template <typename T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 
+// clang-format off
 const Choices<Format> kFormats = {
     {"lines", Format::Lines}, {"tsv", Format::Tsv}, {"csv", Format::Csv}, {"json", Format::Json}, {"html", Format::Html}};
 const Choices<SortOrder> kSorts = {
@@ -24,6 +25,7 @@ constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {
     {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
     {"zhuyin", ToneStyle::Zhuyin}};
+// clang-format on
 
 template <typename T>
 T Choose(const Choices<T>& choices, std::string_view option, std::string_view value) {
@@ -45,8 +47,8 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 
 // Which options were given, for the combination rules.
 struct Given {
-  bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false,
-       ascii = false, bom = false, columns = false, words = false;
+  bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false, ascii = false,
+       bom = false, columns = false, words = false;
 };
 
 std::vector<Column> ParseColumns(std::string_view list) {
@@ -76,8 +78,8 @@ bool Has(const std::vector<Column>& columns, Column column) {
 }
 
 void CheckCombinations(const Options& o, const Given& given) {
-  const std::string format = "--format=" + std::string(NameOf(kFormats, o.format)) +
-                             (given.format ? "" : " (the default)");
+  const std::string format =
+      "--format=" + std::string(NameOf(kFormats, o.format)) + (given.format ? "" : " (the default)");
   const auto refuse = [](std::string_view option, const std::string& other, std::string_view why) {
     throw UsageError(std::string(option) + " means nothing with " + other + ": " + std::string(why));
   };
@@ -110,7 +112,8 @@ void CheckCombinations(const Options& o, const Given& given) {
   if (given.ascii && o.tone != ToneStyle::Numbers && o.tone != ToneStyle::None)
     refuse("--ascii", "--tone=" + std::string(NameOf(kTones, o.tone)) + (given.tone ? "" : " (the default)"),
            "it writes ü as v for --tone=numbers or --tone=none");
-  if (given.bom && o.format != Format::Csv) refuse("--bom", format, "the byte-order mark is for CSV files opened in Excel");
+  if (given.bom && o.format != Format::Csv)
+    refuse("--bom", format, "the byte-order mark is for CSV files opened in Excel");
 }
 
 }  // namespace
@@ -178,7 +181,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.help || o.version) return o;
   CheckCombinations(o, given);
   if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
-  if (o.count) o.unique = true;  // how often each character occurs: each once
+  if (o.count) o.unique = true;                       // how often each character occurs: each once
   return o;
 }
 

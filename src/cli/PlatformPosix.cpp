@@ -4,8 +4,8 @@
 #include "ExitStatus.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include <sys/stat.h>

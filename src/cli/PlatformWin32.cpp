@@ -150,8 +150,7 @@ std::vector<std::string> ArgumentsAsUtf8(int, char**) {
   int count = 0;
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 1; wide && i < count; ++i)
-    arguments.push_back(WideToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
+  for (int i = 1; wide && i < count; ++i) arguments.push_back(WideToUtf8(reinterpret_cast<const char16_t*>(wide[i])));
   LocalFree(wide);
   return arguments;
 }
@@ -169,8 +168,7 @@ std::optional<std::size_t> ReadStandardInput(char* buffer, std::size_t size, std
   const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   if (IsConsole(input)) return ReadConsoleAsUtf8(input, buffer, size, error);
   DWORD read = 0;
-  if (ReadFile(input, buffer, static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30)), &read, nullptr))
-    return read;
+  if (ReadFile(input, buffer, static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30)), &read, nullptr)) return read;
   const DWORD code = GetLastError();
   if (code == ERROR_BROKEN_PIPE) return 0;  // the writer closed its end: the input is complete
   error = SystemMessage(code);

@@ -16,8 +16,6 @@ void WriteToStandardOutput(std::string_view bytes) {
   }
 }
 
-void ReportError(std::string_view message) {
-  WriteStandardError("quorravel-lookup: " + std::string(message) + "\n");
-}
+void ReportError(std::string_view message) { WriteStandardError("quorravel-lookup: " + std::string(message) + "\n"); }
 
 }  // namespace quorravel::cli

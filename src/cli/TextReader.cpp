@@ -33,8 +33,7 @@ using ReadFunction = std::function<std::optional<std::size_t>(char* buffer, std:
 
 // Decodes one stream chunk by chunk. `name` names it in messages
 // ("standard input", "'a.txt'"), `where` too ("on standard input", "in 'a.txt'").
-void DecodeStream(const std::string& name, const std::string& where, const ReadFunction& read,
-                  const TextSink& sink) {
+void DecodeStream(const std::string& name, const std::string& where, const ReadFunction& read, const TextSink& sink) {
   // Room for an incomplete sequence carried over from the previous chunk.
   std::vector<char> buffer(4 + kChunkBytes);
   std::size_t carried = 0;
@@ -71,16 +70,17 @@ void DecodeFile(const std::string& path, const TextSink& sink) {
   if (path == "-") return DecodeStandardInput(sink);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenForReading(path), std::fclose);
   if (!file) throw InputError(ExitStatus::Failure, "cannot open '" + path + "': " + std::strerror(errno));
-  DecodeStream("'" + path + "'", "in '" + path + "'",
-               [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
-                 const std::size_t n = std::fread(buffer, 1, size, file.get());
-                 if (n == 0 && std::ferror(file.get())) {
-                   error = std::strerror(errno);
-                   return std::nullopt;
-                 }
-                 return n;
-               },
-               sink);
+  DecodeStream(
+      "'" + path + "'", "in '" + path + "'",
+      [&](char* buffer, std::size_t size, std::string& error) -> std::optional<std::size_t> {
+        const std::size_t n = std::fread(buffer, 1, size, file.get());
+        if (n == 0 && std::ferror(file.get())) {
+          error = std::strerror(errno);
+          return std::nullopt;
+        }
+        return n;
+      },
+      sink);
 }
 
 }  // namespace

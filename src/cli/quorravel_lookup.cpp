@@ -81,10 +81,12 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
   }
   writer->begin();
   try {
-    reader.read([&](std::u16string_view chunk) {
-      if (counting) report.countCharacters(chunk);
-      list.writeText(chunk, *writer, report);
-    }, files);
+    reader.read(
+        [&](std::u16string_view chunk) {
+          if (counting) report.countCharacters(chunk);
+          list.writeText(chunk, *writer, report);
+        },
+        files);
   } catch (const InputError& e) {  // the text changed since the first reading: no end, no whole list
     ReportError(e.what());
     return e.exitStatus;
@@ -127,8 +129,8 @@ int main(int argc, char** argv) {
     return ExitCode(ExitStatus::Done);
   }
   if (options.version) {
-    out.append("quorravel-lookup " + std::string(kVersionText) + "\ncharacter table: " +
-               std::to_string(BuiltinCharTable().lineCount()) + " lines\n");
+    out.append("quorravel-lookup " + std::string(kVersionText) +
+               "\ncharacter table: " + std::to_string(BuiltinCharTable().lineCount()) + " lines\n");
     out.flush();
     return ExitCode(ExitStatus::Done);
   }

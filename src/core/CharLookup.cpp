@@ -127,9 +127,8 @@ CharLookup::CharLookup(const CharTable& table) : table_(&table) {
   }
   // Sorted by key, equal keys in table order; the later line wins, so only the
   // last of each run of equal keys stays.
-  std::sort(longKeys_.begin(), longKeys_.end(), [](const LongKey& a, const LongKey& b) {
-    return a.keyBefore(b) || (a.sameKey(b) && a.line < b.line);
-  });
+  std::sort(longKeys_.begin(), longKeys_.end(),
+            [](const LongKey& a, const LongKey& b) { return a.keyBefore(b) || (a.sameKey(b) && a.line < b.line); });
   auto kept = longKeys_.begin();
   for (auto it = longKeys_.begin(); it != longKeys_.end(); ++it)
     if (std::next(it) == longKeys_.end() || !std::next(it)->sameKey(*it)) *kept++ = *it;

@@ -12,6 +12,7 @@
 namespace vcl {
 
 // Shows the window and returns when the user has closed it.
-void ShowAddressMessage(const TForm* Owner, const String& Caption, const String& Text, const String& Address);  // backend
+void ShowAddressMessage(const TForm* Owner, const String& Caption, const String& Text,
+                        const String& Address);  // backend
 
 }  // namespace vcl

@@ -15,7 +15,7 @@ class TBusyCursor {
  public:
   // Shows the hourglass at once when `show`; a short task need not.
   explicit TBusyCursor(bool show, const TControl* again = nullptr);  // backend
-  ~TBusyCursor();  // backend
+  ~TBusyCursor();                                                    // backend
   TBusyCursor(const TBusyCursor&) = delete;
   TBusyCursor& operator=(const TBusyCursor&) = delete;
 

@@ -23,7 +23,7 @@ class TPageControl : public TWinControl {
   TTabSheet* Pages(int Index) const { return pages_.at(static_cast<std::size_t>(Index)); }
   TTabSheet* ActivePage() const;
   void SetActivePage(TTabSheet* page);  // backend
-  int ActivePageIndex() const;  // backend; -1 with no page
+  int ActivePageIndex() const;          // backend; -1 with no page
   // The area each page fills, in the control's coordinates.
   TRect PageRect() const;  // backend
   // Places the pages in the page area.
@@ -35,10 +35,10 @@ class TPageControl : public TWinControl {
 
  private:
   friend class TTabSheet;
-  void InsertPage(TTabSheet* page);  // backend; a tab for the new page
-  void ShowPage(int index);  // backend
+  void InsertPage(TTabSheet* page);                // backend; a tab for the new page
+  void ShowPage(int index);                        // backend
   void SetTabText(int index, const String& text);  // backend
-  String TabText(int index) const;  // backend
+  String TabText(int index) const;                 // backend
 
   std::vector<TTabSheet*> pages_;
 };
@@ -93,7 +93,7 @@ class TStatusBar : public TWinControl {
 
  private:
   friend class TStatusPanel;
-  String PanelText(int index) const;  // backend
+  String PanelText(int index) const;                 // backend
   void SetPanelText(int index, const String& text);  // backend
 
   std::vector<std::unique_ptr<TStatusPanel>> panels_;
@@ -137,4 +137,3 @@ class TListView : public TWinControl {
 };
 
 }  // namespace vcl
-

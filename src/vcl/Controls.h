@@ -27,7 +27,7 @@ struct TControlProps {
   TAlign Align = alNone;
   int TabOrder = -1;  // place among the parent's windowed controls; -1 appends
   bool Visible = true;
-  String Caption;  // the caption, or the text of a text control
+  String Caption;             // the caption, or the text of a text control
   std::optional<TFont> Font;  // unset: the parent's font
   int Tag = 0;
 };
@@ -82,7 +82,7 @@ class TControl : public TComponent {
   std::optional<TFont> font_;
 
  private:
-  void NativeBoundsChanged();  // backend; move the native control
+  void NativeBoundsChanged();                   // backend; move the native control
   void NativeInit(const TControlProps& props);  // backend; name, font, visibility
 
   TWinControl* parent_;

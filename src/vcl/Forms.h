@@ -39,14 +39,14 @@ using HWND = std::uintptr_t;
 class TForm : public TWinControl {
  public:
   explicit TForm(TComponent* Owner = nullptr);  // backend
-  ~TForm() override;  // backend
+  ~TForm() override;                            // backend
 
-  String Caption() const;  // backend
+  String Caption() const;                  // backend
   void SetCaption(const String& caption);  // backend
   // The native window, as owner of requests to the desktop.
   HWND Handle() const;  // backend
-  void Show();  // backend
-  void Close();  // backend
+  void Show();          // backend
+  void Close();         // backend
   const TFormProps& FormProps() const { return props_; }
 
   // The controls the focus walk visits, in order: the windowed children in
@@ -102,7 +102,7 @@ class TForm : public TWinControl {
 class TApplication {
  public:
   TApplication(int& argc, char** argv);  // backend
-  ~TApplication();  // backend
+  ~TApplication();                       // backend
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 

@@ -46,14 +46,14 @@ std::vector<String> FontSubstitutes(const String& face);
 // The colours of the skin, read from its style sheet: one place for the
 // look, whether a backend applies the whole sheet or only its colours.
 struct TSkinColors {
-  TColor Window = clDefault;          // window and page background
-  TColor ButtonFace = clDefault;      // push buttons and tabs
+  TColor Window = clDefault;      // window and page background
+  TColor ButtonFace = clDefault;  // push buttons and tabs
   TColor ButtonText = clDefault;
-  TColor ActiveTabFace = clDefault;   // the tab of the page shown
+  TColor ActiveTabFace = clDefault;  // the tab of the page shown
   TColor ActiveTabText = clDefault;
-  TColor GroupFace = clDefault;       // inside a group box
-  TColor GroupText = clDefault;       // a group box's caption
-  TColor EditFace = clDefault;        // text boxes and the combo box
+  TColor GroupFace = clDefault;  // inside a group box
+  TColor GroupText = clDefault;  // a group box's caption
+  TColor EditFace = clDefault;   // text boxes and the combo box
   TColor EditText = clDefault;
   TColor StatusFace = clDefault;
   TColor StatusText = clDefault;

@@ -21,10 +21,9 @@ TShellOpener SetShellOpener(TShellOpener opener) {
   return previous;
 }
 
-HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
-                        LPCWSTR lpDirectory, int nShowCmd) {
-  const TShellRequest request{hwnd, Text(lpOperation), Text(lpFile), Text(lpParameters), Text(lpDirectory),
-                              nShowCmd};
+HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters, LPCWSTR lpDirectory,
+                        int nShowCmd) {
+  const TShellRequest request{hwnd, Text(lpOperation), Text(lpFile), Text(lpParameters), Text(lpDirectory), nShowCmd};
   return CurrentOpener()(request);
 }
 

@@ -38,8 +38,8 @@ using TShellOpener = std::function<HINSTANCE(const TShellRequest&)>;
 TShellOpener SetShellOpener(TShellOpener opener);
 
 // Null texts count as empty.
-HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters,
-                        LPCWSTR lpDirectory, int nShowCmd);
+HINSTANCE ShellExecuteW(HWND hwnd, LPCWSTR lpOperation, LPCWSTR lpFile, LPCWSTR lpParameters, LPCWSTR lpDirectory,
+                        int nShowCmd);
 
 // The desktop's own opener: on Windows the system's ShellExecuteW,
 // elsewhere the toolkit's desktop services, never a shell command line.

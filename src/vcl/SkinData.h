@@ -13,7 +13,7 @@ namespace vcl {
 class TSkinData : public TComponent {
  public:
   explicit TSkinData(TComponent* Owner);  // backend
-  ~TSkinData() override;  // backend
+  ~TSkinData() override;                  // backend
 
   // Where the skin is read from: a file, or with a name beginning ":/" the
   // program's embedded resource of that name.
@@ -29,8 +29,8 @@ class TSkinData : public TComponent {
 
  private:
   struct TNativeSkin;  // backend
-  bool Apply();  // backend; reads SkinFile and applies it
-  void Remove();  // backend
+  bool Apply();        // backend; reads SkinFile and applies it
+  void Remove();       // backend
 
   bool active_ = false;
   std::unique_ptr<TNativeSkin> native_;

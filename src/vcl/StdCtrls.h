@@ -32,7 +32,7 @@ class TEdit : public TWinControl {
  public:
   TEdit(TWinControl* Parent, const TControlProps& props);  // backend
 
-  String Text() const;  // backend
+  String Text() const;                // backend
   void SetText(const String& value);  // backend
 };
 
@@ -46,7 +46,7 @@ class TLabel : public TControl {
   TLabel(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   TLabel(TWinControl* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
 
-  String Caption() const;  // backend
+  String Caption() const;                  // backend
   void SetCaption(const String& caption);  // backend
   bool WordWrap() const { return wordWrap_; }
 
@@ -102,9 +102,9 @@ class TComboBox : public TWinControl {
   TComboBox(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   TComboBox(TWinControl* Parent, const TControlProps& props) : TComboBox(Parent, props, Options{}) {}
 
-  String Text() const;  // backend
+  String Text() const;                // backend
   void SetText(const String& value);  // backend
-  int ItemCount() const;  // backend
+  int ItemCount() const;              // backend
   // Empties the list and the text.
   void Clear();  // backend
 
@@ -129,8 +129,8 @@ class TCheckBox : public TWinControl {
  public:
   TCheckBox(TWinControl* Parent, const TControlProps& props, bool checked);  // backend
 
-  String Caption() const;  // backend
-  bool Checked() const;  // backend
+  String Caption() const;       // backend
+  bool Checked() const;         // backend
   void SetChecked(bool value);  // backend
 
   TNotifyEvent OnClick;
@@ -146,12 +146,13 @@ class TCheckBox : public TWinControl {
 // ItemIndex from code does not.
 class TDropDownList : public TWinControl {
  public:
-  TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items, int itemIndex);  // backend
+  TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items,
+                int itemIndex);  // backend
 
-  int ItemCount() const;  // backend
+  int ItemCount() const;          // backend
   String Items(int Index) const;  // backend
-  int ItemIndex() const;  // backend
-  void SetItemIndex(int Index);  // backend
+  int ItemIndex() const;          // backend
+  void SetItemIndex(int Index);   // backend
 
   TNotifyEvent OnChange;
 

@@ -21,7 +21,7 @@ class String {
  public:
   String() = default;
   String(const char16_t* text) : text_(text ? text : u"") {}  // NOLINT: as the library's literals
-  String(std::u16string text) : text_(std::move(text)) {}      // NOLINT
+  String(std::u16string text) : text_(std::move(text)) {}     // NOLINT
   explicit String(std::u16string_view text) : text_(text) {}
 
   int Length() const { return static_cast<int>(text_.size()); }

@@ -7,8 +7,8 @@
 namespace quorravel::words {
 
 WordList::Known& WordList::known(const TextCharacter& c) {
-  std::uint32_t& slot = c.codePoint < 0x10000 ? bmpIndex_[c.codePoint]
-                                              : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
+  std::uint32_t& slot =
+      c.codePoint < 0x10000 ? bmpIndex_[c.codePoint] : otherIndex_.try_emplace(c.codePoint, kNone).first->second;
   if (slot != kNone) return known_[slot];
   slot = static_cast<std::uint32_t>(known_.size());
   Known& k = known_.emplace_back();
@@ -47,7 +47,8 @@ void WordList::countPiece() {
       continue;
     }
     if (placed.reading.empty()) continue;
-    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
+    auto it =
+        std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
     if (it == k.readings.end()) k.readings.push_back({placed.reading, 1, placed.source});
     else ++it->count;
   }
@@ -115,7 +116,7 @@ void WordList::writeSorted(ItemWriter& writer, Report& report) {
     std::uint16_t group;  // of the known's placings
   };
   std::vector<Group> groups;
-  std::vector<Item> firsts;  // the first occurrence of each group, for sorting
+  std::vector<Item> firsts;                                        // the first occurrence of each group, for sorting
   std::vector<std::vector<std::uint16_t>> groupOf(known_.size());  // per known, of each placing
   const auto itemWith = [](const Known& k, const words::PlacedReading& placed) {
     Item item{CharacterAt(k.units, 0), &k.result, 1, k.id};

@@ -12,19 +12,19 @@
 #include "SkinData.h"
 #include "StdCtrls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMouseEvent>
-#include <QAbstractButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <QThread>
-#include <QListView>
 #include <QTextDocument>
+#include <QThread>
 
 #include <memory>
 
@@ -90,10 +90,9 @@ void VclTest::memoShowsOnlyTheDocumentsLines() {
   lines.Add(String());
   lines.AddText(u"b\nc\n");
   lines.AddText(u"d");  // the break after the last line is implied
-  QCOMPARE(LinesOf(lines),
-           QStringList({QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""), QString(), "b", "c", "d"}));
-  QCOMPARE(Edit(memo)->toPlainText(), store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n")
-                                                          : QString());
+  QCOMPARE(LinesOf(lines), QStringList({QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""), QString(), "b", "c", "d"}));
+  QCOMPARE(Edit(memo)->toPlainText(),
+           store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n") : QString());
   lines.Clear();
   QCOMPARE(Edit(memo)->toPlainText(), QString());
 }
@@ -137,6 +136,7 @@ void VclTest::keyPressChars_data() {
   QTest::addColumn<int>("modifiers");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("expected");
+  // clang-format off
   QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "a" << "a";
   QTest::newRow("CJK from the keyboard") << int(Qt::Key_unknown) << int(Qt::NoModifier) << "中" << "中";
   QTest::newRow("outside the BMP: two units") << int(Qt::Key_unknown) << int(Qt::NoModifier)
@@ -153,6 +153,7 @@ void VclTest::keyPressChars_data() {
   QTest::newRow("arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << "" << "";
   QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t" << "";
   QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "\x7f" << "";
+  // clang-format on
 }
 
 void VclTest::keyPressChars() {
@@ -257,14 +258,18 @@ void VclTest::comboBoxArrowDropsDownTheEmptyList() {
 
 void VclTest::busyCursorKeepsInputMadeMeanwhile_data() {
   QTest::addColumn<int>("workMs");
-  QTest::addColumn<QString>("during");   // what the user did while the work ran
+  QTest::addColumn<QString>("during");    // what the user did while the work ran
   QTest::addColumn<QString>("expected");  // in the box once it has been handled
   QTest::addColumn<int>("againClicks");   // clicks the task's own button took
   QTest::addColumn<int>("otherClicks");
-  QTest::newRow("a moment: keys and clicks count") << 0 << "x Enter again other" << "x" << 1 << 1;
-  QTest::newRow("longer: typed keys kept in order") << 300 << "x y z" << "xyz" << 0 << 0;
-  QTest::newRow("longer: a repeated Enter dropped") << 300 << "x Enter y" << "xy" << 0 << 0;
-  QTest::newRow("longer: a click on the task's button dropped, others kept") << 300 << "again x other" << "x" << 0 << 1;
+  QTest::newRow("a moment: keys and clicks count") << 0 << "x Enter again other"
+                                                   << "x" << 1 << 1;
+  QTest::newRow("longer: typed keys kept in order") << 300 << "x y z"
+                                                    << "xyz" << 0 << 0;
+  QTest::newRow("longer: a repeated Enter dropped") << 300 << "x Enter y"
+                                                    << "xy" << 0 << 0;
+  QTest::newRow("longer: a click on the task's button dropped, others kept") << 300 << "again x other"
+                                                                             << "x" << 0 << 1;
 }
 
 void VclTest::busyCursorKeepsInputMadeMeanwhile() {
@@ -290,9 +295,9 @@ void VclTest::busyCursorKeepsInputMadeMeanwhile() {
   auto click = [](QWidget* target) {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      QCoreApplication::postEvent(target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                                                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                          Qt::NoModifier));
+      QCoreApplication::postEvent(
+          target, new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     }
   };
   {

@@ -23,12 +23,12 @@ TEST(SplitTableLine, SplitsTheThreeFields) {
     Views readings;
   } const cases[] = {
       {u"\"中\"\t4\t\"zhòng,zhōng\"", u"中", 4, {u"zhòng", u"zhōng"}},
-      {u"\"乄\"\t2\t\"shī,,mē\"", u"乄", 2, {u"shī", u"", u"mē"}},      // empty middle reading
-      {u"\"颒\"\t13\t\"huì,\"", u"颒", 13, {u"huì", u""}},              // empty last reading
+      {u"\"乄\"\t2\t\"shī,,mē\"", u"乄", 2, {u"shī", u"", u"mē"}},  // empty middle reading
+      {u"\"颒\"\t13\t\"huì,\"", u"颒", 13, {u"huì", u""}},          // empty last reading
       {u"\"鶎\"\t19\t\"kǐ,kū,yì tǎ dā kī\"", u"鶎", 19, {u"kǐ", u"kū", u"yì tǎ dā kī"}},
-      {u"\"牙合\"\t10\t\"hē\"", u"牙合", 10, {u"hē"}},                  // two-unit key
-      {u"\"𫖮\"\t11\t\"yǐ\"", u"𫖮", 11, {u"yǐ"}},                     // a key above U+FFFF
-      {u"\"䶮\"\t8\t\"\"", u"䶮", 8, {}},                               // no reading at all
+      {u"\"牙合\"\t10\t\"hē\"", u"牙合", 10, {u"hē"}},  // two-unit key
+      {u"\"𫖮\"\t11\t\"yǐ\"", u"𫖮", 11, {u"yǐ"}},      // a key above U+FFFF
+      {u"\"䶮\"\t8\t\"\"", u"䶮", 8, {}},               // no reading at all
   };
   for (const auto& c : cases) {
     const auto entry = SplitTableLine(c.line);
@@ -43,8 +43,17 @@ TEST(SplitTableLine, SplitsTheThreeFields) {
 
 TEST(SplitTableLine, RefusesLinesOfAnotherShape) {
   const std::u16string lines[] = {
-      u"", u"\"x\"", u"\"\"\t4\t\"a\"", u"\"中\"4\t\"a\"", u"\"中\"\t\t\"a\"", u"\"中\"\tx\t\"a\"",
-      u"\"中\"\t4\t\"a", u"\"中\"\t4\ta\"", u"中\t4\t\"a\"", u"\"中\"\t4\t\"a\"b\"", u"\"中\"\t4\t\"",
+      u"",
+      u"\"x\"",
+      u"\"\"\t4\t\"a\"",
+      u"\"中\"4\t\"a\"",
+      u"\"中\"\t\t\"a\"",
+      u"\"中\"\tx\t\"a\"",
+      u"\"中\"\t4\t\"a",
+      u"\"中\"\t4\ta\"",
+      u"中\t4\t\"a\"",
+      u"\"中\"\t4\t\"a\"b\"",
+      u"\"中\"\t4\t\"",
   };
   for (const auto& line : lines) EXPECT_FALSE(SplitTableLine(line)) << ToUtf8(line);
 }
@@ -133,8 +142,8 @@ TEST(IsWhiteSpaceOrControl, WhiteSpaceAndControlsOnly) {
   for (const char32_t c : {0x00u, 0x09u, 0x0Au, 0x0Du, 0x1Fu, 0x20u, 0x7Fu, 0x85u, 0x9Fu, 0xA0u, 0x1680u, 0x2000u,
                            0x200Au, 0x2028u, 0x2029u, 0x202Fu, 0x205Fu, 0x3000u})
     EXPECT_TRUE(IsWhiteSpaceOrControl(c)) << std::hex << static_cast<unsigned>(c);
-  for (const char32_t c : {0x21u, 0x22u, 0x2Cu, 0x7Eu, 0xA1u, 0x200Bu, 0x200Du, 0xFEFFu, 0x4E2Du, 0xD800u, 0xFF0Cu,
-                           0x2B5AEu, 0x180Eu})
+  for (const char32_t c :
+       {0x21u, 0x22u, 0x2Cu, 0x7Eu, 0xA1u, 0x200Bu, 0x200Du, 0xFEFFu, 0x4E2Du, 0xD800u, 0xFF0Cu, 0x2B5AEu, 0x180Eu})
     EXPECT_FALSE(IsWhiteSpaceOrControl(c)) << std::hex << static_cast<unsigned>(c);
 }
 

@@ -21,8 +21,8 @@ namespace {
 int failures = 0;
 
 std::string Utf8(const std::wstring& text) {
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+  const int size =
+      ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<std::size_t>(size), '\0');
   ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
   return out;
@@ -116,8 +116,7 @@ void CheckTabs(const vcl::TPageControl* pages) {
     const int edge = vcl::win32::Scale(3);
     RECT room = item;
     ::InflateRect(&room, -edge, -edge);
-    Check(need.cx <= room.right - room.left && need.cy <= room.bottom - room.top,
-          Describe("tab", text, need, room));
+    Check(need.cx <= room.right - room.left && need.cy <= room.bottom - room.top, Describe("tab", text, need, room));
   }
 }
 

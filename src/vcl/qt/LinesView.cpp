@@ -339,7 +339,8 @@ void LinesView::EnsureCursorVisible() {
     widest_ = std::max(widest_, layout.maximumWidth());
     UpdateScrollRange();
     if (x < h->value()) h->setValue(static_cast<int>(x));
-    if (x + 2 * kMargin > h->value() + viewport()->width()) h->setValue(static_cast<int>(x + 2 * kMargin - viewport()->width()));
+    if (x + 2 * kMargin > h->value() + viewport()->width())
+      h->setValue(static_cast<int>(x + 2 * kMargin - viewport()->width()));
   }
 }
 
@@ -370,7 +371,8 @@ void LinesView::paintEvent(QPaintEvent* event) {
           selections.append({static_cast<int>(from - start) + preedit, static_cast<int>(to - from), selected});
         }
         layout.draw(&painter, QPointF(dx, y), selections);
-        if (piece == caretPiece && caretOn_ && hasFocus()) layout.drawCursor(&painter, QPointF(dx, y), CaretInPiece(piece), 1);
+        if (piece == caretPiece && caretOn_ && hasFocus())
+          layout.drawCursor(&painter, QPointF(dx, y), CaretInPiece(piece), 1);
         if (dropCursor_ >= start && dropCursor_ <= end && PieceOf(dropCursor_) == piece) {
           layout.drawCursor(&painter, QPointF(dx, y), static_cast<int>(dropCursor_ - start), 1);
         }
@@ -380,7 +382,8 @@ void LinesView::paintEvent(QPaintEvent* event) {
       viewport()->height());
   if (!wrap_ && widest > widest_) {
     widest_ = widest;
-    QMetaObject::invokeMethod(this, [this] { UpdateScrollRange(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { UpdateScrollRange(); }, Qt::QueuedConnection);
   }
 }
 
@@ -437,7 +440,8 @@ QRect LinesView::CharacterRect(qsizetype pos) const {
   const QRect start = CaretRectAt(pos, 0);
   if (start.isNull()) return {};
   const QRect end = CaretRectAt(NextChar(pos), 0);
-  const int right = end.isNull() || end.y() != start.y() ? start.x() + QFontMetrics(font()).averageCharWidth() : end.x();
+  const int right =
+      end.isNull() || end.y() != start.y() ? start.x() + QFontMetrics(font()).averageCharWidth() : end.x();
   return QRect(start.topLeft(), QPoint(std::max(start.x(), right - 1), start.bottom())).translated(viewport()->pos());
 }
 
@@ -496,7 +500,8 @@ void LinesView::keyPressEvent(QKeyEvent* event) {
       qsizetype target = PieceStart(piece) + screenLine.textStart();
       if (!home) {
         target += screenLine.textLength();
-        const bool lastRow = screenLine.lineNumber() + 1 == layout.lineCount() && piece.index + 1 == PieceCount(piece.line);
+        const bool lastRow =
+            screenLine.lineNumber() + 1 == layout.lineCount() && piece.index + 1 == PieceCount(piece.line);
         if (!lastRow) target = PrevChar(target);
       }
       MoveCursor(target, shift);

@@ -174,7 +174,7 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   QPoint doubleClickPoint_;
   qsizetype dropCursor_ = -1;
   std::optional<QPoint> dragFrom_;  // pressed inside the selection, here
-  int wheelRest_ = 0;  // a high-resolution wheel's part of a step
+  int wheelRest_ = 0;               // a high-resolution wheel's part of a step
 };
 
 }  // namespace vcl

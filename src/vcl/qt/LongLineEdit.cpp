@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
-#include <QMimeData>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -136,7 +136,8 @@ void LongLineEdit::paintEvent(QPaintEvent*) {
   if (focused_ && caretOn_ && Cursor() >= first_) {
     layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(Cursor() - first_ + preedit_.text.size()), 1);
   }
-  if (dropCursor_ >= first_) layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(dropCursor_ - first_), 1);
+  if (dropCursor_ >= first_)
+    layout->drawCursor(&painter, QPointF(kMargin, y), static_cast<int>(dropCursor_ - first_), 1);
 }
 
 qsizetype LongLineEdit::PositionAt(qreal x) const {

@@ -82,7 +82,8 @@ class LongLineEdit : public QWidget, protected TextEditState {
   bool caretOn_ = false;
   bool dragging_ = false;
   qsizetype dropCursor_ = -1;
-  std::optional<QPoint> dragFrom_;  // pressed inside the selection, here  // where dragged text would go, while it is over the field
+  std::optional<QPoint>
+      dragFrom_;  // pressed inside the selection, here  // where dragged text would go, while it is over the field
   Preedit preedit_;
   QBasicTimer blink_;
 };

@@ -24,7 +24,9 @@ namespace qt {
 // The widget behind a control, as the widget class the backend made it of
 // (QPushButton for TButton, QPlainTextEdit for TMemo, QComboBox for
 // TComboBox...); null for the wrong class.
-inline QWidget* Widget(const TControl* control) { return control && control->Native() ? control->Native()->widget : nullptr; }
+inline QWidget* Widget(const TControl* control) {
+  return control && control->Native() ? control->Native()->widget : nullptr;
+}
 template <class W>
 W* Widget(const TControl* control) {
   return qobject_cast<W*>(Widget(control));
@@ -40,7 +42,8 @@ inline QString ToQString(const String& text) {
   return QString::fromUtf16(text.View().data(), static_cast<qsizetype>(text.View().size()));
 }
 inline String FromQString(const QString& text) {
-  return String(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+  return String(
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 // Sets a font on a widget: face, pixel height and, if set, text colour.

@@ -89,7 +89,8 @@ std::u16string KeyPressChars(const QKeyEvent& event) {
   stroke.Ctrl = mods.testFlag(Qt::ControlModifier);
   stroke.Alt = mods.testFlag(Qt::AltModifier);
   const QString text = event.text();
-  stroke.Text = std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  stroke.Text =
+      std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
   return vcl::KeyPressChars(stroke);
 }
 
@@ -117,7 +118,6 @@ bool TControl::Showing() const { return native_->widget->isVisible(); }
 bool TControl::Enabled() const { return native_->widget->isEnabled(); }
 
 void TControl::Repaint() { native_->widget->repaint(); }
-
 
 void TWinControl::SetFocus() { native_->widget->setFocus(Qt::OtherFocusReason); }
 

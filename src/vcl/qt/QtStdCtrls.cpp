@@ -53,7 +53,8 @@ class QtMemoLines final : public TMemoLines {
   String DocumentLine(int Index) const override {
     Flush();
     const QStringView line = View()->Line(Index);
-    return String(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
+    return String(
+        std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
   }
 
   bool LastLineEmpty() const override {
@@ -75,7 +76,9 @@ class QtMemoLines final : public TMemoLines {
 
   void AppendPiecesToDocument(std::size_t Length, const TTextPieces& Pieces) override {
     pending_.reserve(pending_.size() + static_cast<qsizetype>(Length) + 1);  // and the final break, if needed
-    Pieces([&](std::u16string_view piece) { pending_ += QStringView(piece.data(), static_cast<qsizetype>(piece.size())); });
+    Pieces([&](std::u16string_view piece) {
+      pending_ += QStringView(piece.data(), static_cast<qsizetype>(piece.size()));
+    });
     FlushUnlessUpdating();
   }
 
@@ -179,8 +182,7 @@ class ComboWidgetImpl final : public QComboBox {
   }
 
   void inputMethodEvent(QInputMethodEvent* event) override {
-    const std::u16string typed =
-        control_->OnKeyPress ? event->commitString().toStdU16String() : std::u16string();
+    const std::u16string typed = control_->OnKeyPress ? event->commitString().toStdU16String() : std::u16string();
     const std::u16string kept = typed.empty() ? typed : control_->KeyPress(typed);
     if (kept == typed) {
       edit_->HandleInputMethod(event);
@@ -331,7 +333,9 @@ TComboBox::TComboBox(TWinControl* Parent, const TControlProps& props, const Opti
   box->PlaceEditor();
 }
 
-String TComboBox::Text() const { return qt::FromQString(static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->text()); }
+String TComboBox::Text() const {
+  return qt::FromQString(static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->text());
+}
 
 void TComboBox::SetText(const String& value) {
   static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->setText(qt::ToQString(value));

@@ -71,7 +71,8 @@ class TextBoxAccessible : public QAccessibleWidget,
   void setCursorPosition(int position) override { state_->MoveCursor(position, false); }
   QString text(int startOffset, int endOffset) const override {
     const qsizetype start = std::clamp<qsizetype>(startOffset, 0, state_->Text().size());
-    const qsizetype end = endOffset < 0 ? state_->Text().size() : std::clamp<qsizetype>(endOffset, start, state_->Text().size());
+    const qsizetype end =
+        endOffset < 0 ? state_->Text().size() : std::clamp<qsizetype>(endOffset, start, state_->Text().size());
     return state_->Text().mid(start, end - start);
   }
   int characterCount() const override { return static_cast<int>(state_->Text().size()); }
@@ -111,8 +112,7 @@ class TextBoxAccessible : public QAccessibleWidget,
 // own combo box interface knows only its own line edit).
 class ComboAccessible : public QAccessibleWidget {
  public:
-  ComboAccessible(QComboBox* box, LongLineEdit* edit)
-      : QAccessibleWidget(box, QAccessible::ComboBox), edit_(edit) {}
+  ComboAccessible(QComboBox* box, LongLineEdit* edit) : QAccessibleWidget(box, QAccessible::ComboBox), edit_(edit) {}
 
   int childCount() const override { return List() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
@@ -155,7 +155,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
   }
   if (className == QLatin1String("QComboBox")) {
     auto* box = static_cast<QComboBox*>(object);
-    if (auto* edit = box->findChild<LongLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) return new ComboAccessible(box, edit);
+    if (auto* edit = box->findChild<LongLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+      return new ComboAccessible(box, edit);
   }
   return nullptr;
 }

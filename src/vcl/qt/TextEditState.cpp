@@ -94,8 +94,8 @@ void TextEditState::SelectAll() {
 }
 
 void TextEditState::NotifyCaret(qsizetype oldCursor, qsizetype oldAnchor) const {
-  const bool selectionChanged = std::minmax(oldCursor, oldAnchor) != std::minmax(cursor_, anchor_) &&
-                                (oldCursor != oldAnchor || HasSelection());
+  const bool selectionChanged =
+      std::minmax(oldCursor, oldAnchor) != std::minmax(cursor_, anchor_) && (oldCursor != oldAnchor || HasSelection());
   accessible::CaretMoved(accessibleOwner_, cursor_, oldCursor != cursor_, selectionChanged);
 }
 
@@ -324,10 +324,11 @@ void TextEditState::ExecContextMenu(QWidget* owner, const QPoint& globalPos, boo
       ->setEnabled(!readOnly && !QGuiApplication::clipboard()->text().isEmpty());
   menu.addAction(MenuText("Delete"), [this] { DeleteChar(true); })->setEnabled(!readOnly && selected);
   menu.addSeparator();
-  menu.addAction(MenuText("Select All", QKeySequence::SelectAll), [this] {
-        SelectAll();
-        OfferSelection();
-      })
+  menu.addAction(MenuText("Select All", QKeySequence::SelectAll),
+                 [this] {
+                   SelectAll();
+                   OfferSelection();
+                 })
       ->setEnabled(!text_.isEmpty() && !(SelectionStart() == 0 && SelectionEnd() == text_.size()));
   menu.setObjectName(QStringLiteral("EditMenu"));
   menu.exec(globalPos);

@@ -11,7 +11,7 @@ namespace vcl {
 
 namespace {
 
-constexpr int kMargin = 12;       // round the contents, at 96 dpi
+constexpr int kMargin = 12;  // round the contents, at 96 dpi
 constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
@@ -76,9 +76,9 @@ SIZE TextSize(::HWND hwnd, ::HFONT font, const std::wstring& text, int wrapWidth
 
 ::HWND Child(::HWND parent, const wchar_t* windowClass, const std::wstring& text, DWORD style, DWORD exStyle, int id,
              ::HFONT font) {
-  ::HWND child = ::CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                   parent, reinterpret_cast<::HMENU>(static_cast<INT_PTR>(id)), win32::Instance(),
-                                   nullptr);
+  ::HWND child =
+      ::CreateWindowExW(exStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<::HMENU>(static_cast<INT_PTR>(id)), win32::Instance(), nullptr);
   if (font) ::SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return child;
 }
@@ -92,9 +92,9 @@ void ShowAddressMessage(const TForm* Owner, const String& Caption, const String&
   const std::wstring text(win32::Wide(Text), Text.Length());
   const std::wstring address(win32::Wide(Address), Address.Length());
 
-  ::HWND window = ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, MessageClass(), win32::Wide(Caption),
-                                    WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, owner, nullptr,
-                                    win32::Instance(), nullptr);
+  ::HWND window =
+      ::CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, MessageClass(), win32::Wide(Caption),
+                        WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, owner, nullptr, win32::Instance(), nullptr);
   MessageState state;
   ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
 
@@ -116,10 +116,10 @@ void ShowAddressMessage(const TForm* Owner, const String& Caption, const String&
   ::SendMessageW(iconWindow, STM_SETICON,
                  reinterpret_cast<WPARAM>(::LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_WARNING))), 0);
   ::MoveWindow(iconWindow, margin, margin, icon, icon, FALSE);
-  ::MoveWindow(Child(window, L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, kTextId, font), left, margin,
-               textWidth, textSize.cy, FALSE);
-  ::HWND field = Child(window, L"EDIT", address, ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
-                       kFieldId, font);
+  ::MoveWindow(Child(window, L"STATIC", text, SS_LEFT | SS_NOPREFIX, 0, kTextId, font), left, margin, textWidth,
+               textSize.cy, FALSE);
+  ::HWND field =
+      Child(window, L"EDIT", address, ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, kFieldId, font);
   ::MoveWindow(field, left, fieldTop, textWidth, fieldHeight, FALSE);
   ::HWND ok = Child(window, L"BUTTON", L"确定", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, IDOK, font);
   ::MoveWindow(ok, clientWidth - margin - Scale(kButtonWidth), buttonTop, Scale(kButtonWidth), Scale(kButtonHeight),

@@ -39,9 +39,7 @@ struct TNativeControl {
 namespace win32 {
 
 ::HINSTANCE Instance();
-inline ::HWND Hwnd(const TControl* control) {
-  return control && control->Native() ? control->Native()->hwnd : nullptr;
-}
+inline ::HWND Hwnd(const TControl* control) { return control && control->Native() ? control->Native()->hwnd : nullptr; }
 // The control a window belongs to: the window or its nearest ancestor that
 // stands behind a control (the inner parts of a control are no controls).
 TControl* ControlOf(::HWND hwnd);
@@ -58,8 +56,8 @@ int Unscale(int pixels);
 
 // Creates the window of a control inside its parent's window (hidden; Init
 // shows it) and ties the two together.
-::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass,
-                     const String& text, DWORD style, DWORD exStyle = 0);
+::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass, const String& text,
+                     DWORD style, DWORD exStyle = 0);
 // The class of our own windows: the form and the containers (tab sheets).
 const wchar_t* PanelClass();
 // Routes what a window's children report (clicks, notifications, colours)

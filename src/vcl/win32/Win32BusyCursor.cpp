@@ -38,7 +38,8 @@ TBusyCursor::~TBusyCursor() {
   if (took > kMoment) {
     lastSpan.set = true;
     lastSpan.end = ::GetTickCount();
-    lastSpan.start = lastSpan.end - static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
+    lastSpan.start =
+        lastSpan.end - static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count());
     lastSpan.again = win32::Hwnd(again_);
   }
   if (shown_) ::SetCursor(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW)));

@@ -7,8 +7,8 @@
 namespace vcl {
 
 TCheckBox::TCheckBox(TWinControl* Parent, const TControlProps& props, bool checked) : TWinControl(Parent, true) {
-  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption,
-                                                        WS_TABSTOP | BS_AUTOCHECKBOX)});
+  native_.reset(
+      new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption, WS_TABSTOP | BS_AUTOCHECKBOX)});
   ::SendMessageW(native_->hwnd, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   native_->parentMessage = [this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return false;
@@ -31,9 +31,10 @@ void TCheckBox::SetChecked(bool value) {
 TDropDownList::TDropDownList(TWinControl* Parent, const TControlProps& props, const std::vector<String>& items,
                              int itemIndex)
     : TWinControl(Parent, true) {
-  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"COMBOBOX", String(),
-                                                        WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST)});
-  for (const String& item : items) ::SendMessageW(native_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item)));
+  native_.reset(new TNativeControl{
+      win32::CreateControl(this, Parent, L"COMBOBOX", String(), WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST)});
+  for (const String& item : items)
+    ::SendMessageW(native_->hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::Wide(item)));
   ::SendMessageW(native_->hwnd, CB_SETCURSEL, static_cast<WPARAM>(itemIndex), 0);
   native_->dropDownRows = TComboBox::Options{}.DropDownCount;
   native_->parentMessage = [this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
@@ -57,7 +58,9 @@ String TDropDownList::Items(int Index) const {
 
 int TDropDownList::ItemIndex() const { return static_cast<int>(::SendMessageW(native_->hwnd, CB_GETCURSEL, 0, 0)); }
 
-void TDropDownList::SetItemIndex(int Index) { ::SendMessageW(native_->hwnd, CB_SETCURSEL, static_cast<WPARAM>(Index), 0); }
+void TDropDownList::SetItemIndex(int Index) {
+  ::SendMessageW(native_->hwnd, CB_SETCURSEL, static_cast<WPARAM>(Index), 0);
+}
 
 void TLabel::SetCaption(const String& caption) { ::SetWindowTextW(native_->hwnd, win32::Wide(caption)); }
 

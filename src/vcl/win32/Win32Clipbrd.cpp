@@ -12,8 +12,8 @@ namespace {
 // The clipboard's owner: data set while no window owns the clipboard is lost,
 // so a hidden message-only window of ours owns it.
 ::HWND Owner() {
-  static ::HWND owner = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                          win32::Instance(), nullptr);
+  static ::HWND owner =
+      ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, win32::Instance(), nullptr);
   return owner;
 }
 

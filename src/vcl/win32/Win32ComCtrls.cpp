@@ -23,8 +23,8 @@ constexpr int kMinTabWidth = 50;
 }  // namespace
 
 TPageControl::TPageControl(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
-  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, WC_TABCONTROLW, String(),
-                                                        WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FOCUSONBUTTONDOWN)});
+  native_.reset(new TNativeControl{win32::CreateControl(
+      this, Parent, WC_TABCONTROLW, String(), WS_TABSTOP | WS_CLIPCHILDREN | TCS_BUTTONS | TCS_FOCUSONBUTTONDOWN)});
   win32::RouteChildMessages(native_->hwnd);  // what the pages' controls report
   Init(props);
   ::HWND tabs = native_->hwnd;
@@ -43,9 +43,7 @@ TPageControl::TPageControl(TWinControl* Parent, const TControlProps& props) : TW
   TabCtrl_SetItemSize(tabs, 0, std::max(win32::Scale(kTabHeight), line + 2 * win32::Scale(kTabEdge)));
 }
 
-TRect TPageControl::PageRect() const {
-  return {kPageMargin, kPageTop, Width() - kPageMargin, Height() - kPageMargin};
-}
+TRect TPageControl::PageRect() const { return {kPageMargin, kPageTop, Width() - kPageMargin, Height() - kPageMargin}; }
 
 int TPageControl::ActivePageIndex() const { return TabCtrl_GetCurSel(native_->hwnd); }
 
@@ -113,8 +111,8 @@ TTabSheet::TTabSheet(TPageControl* PageControl, const TControlProps& props, cons
 TStatusBar::TStatusBar(TWinControl* Parent, const TControlProps& props, const std::vector<PanelProps>& panels)
     : TWinControl(Parent, false) {
   // Placed by its alignment, not by itself; no size grip on a fixed window.
-  native_.reset(new TNativeControl{
-      win32::CreateControl(this, Parent, STATUSCLASSNAMEW, String(), CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER)});
+  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, STATUSCLASSNAMEW, String(),
+                                                        CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER)});
   std::vector<int> edges;
   int right = 0;
   for (std::size_t i = 0; i < panels.size(); ++i) {

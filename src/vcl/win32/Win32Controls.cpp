@@ -76,7 +76,8 @@ bool ClickAccelerator(::HWND hwnd, char16_t key) {
 LRESULT CALLBACK AcceleratorHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && wParam == PM_REMOVE) {
     MSG* msg = reinterpret_cast<MSG*>(lParam);
-    if (msg->message == WM_SYSCHAR && msg->wParam > ' ' && ClickAccelerator(msg->hwnd, static_cast<char16_t>(msg->wParam))) {
+    if (msg->message == WM_SYSCHAR && msg->wParam > ' ' &&
+        ClickAccelerator(msg->hwnd, static_cast<char16_t>(msg->wParam))) {
       msg->message = WM_NULL;
     }
   }
@@ -135,13 +136,14 @@ const wchar_t* PanelClass() {
 
 void RouteChildMessages(::HWND hwnd) {
   // Once per thread: Alt with a character reaches the form's buttons.
-  static const ::HHOOK accelerators = ::SetWindowsHookExW(WH_GETMESSAGE, AcceleratorHook, nullptr, ::GetCurrentThreadId());
+  static const ::HHOOK accelerators =
+      ::SetWindowsHookExW(WH_GETMESSAGE, AcceleratorHook, nullptr, ::GetCurrentThreadId());
   (void)accelerators;
   ::SetWindowSubclass(hwnd, RouteProc, kRouteId, 0);
 }
 
-::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass,
-                     const String& text, DWORD style, DWORD exStyle) {
+::HWND CreateControl(TControl* control, const TWinControl* parent, const wchar_t* windowClass, const String& text,
+                     DWORD style, DWORD exStyle) {
   ::HWND hwnd = ::CreateWindowExW(exStyle, windowClass, Wide(text), style | WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                                   Hwnd(parent), nullptr, Instance(), nullptr);
   ::SetPropW(hwnd, kControlProp, control);
@@ -241,8 +243,8 @@ LRESULT ChildColors(UINT message, ::HDC dc, ::HWND child) {
 // The control that sent a WM_COMMAND or WM_NOTIFY, if it handles its own.
 TControl* SenderOf(UINT message, LPARAM lParam) {
   if (lParam == 0) return nullptr;
-  const ::HWND from = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom
-                                           : reinterpret_cast<::HWND>(lParam);
+  const ::HWND from =
+      message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lParam)->hwndFrom : reinterpret_cast<::HWND>(lParam);
   TControl* control = win32::ControlOf(from);
   return control && control->Native() && control->Native()->parentMessage ? control : nullptr;
 }
@@ -250,7 +252,8 @@ TControl* SenderOf(UINT message, LPARAM lParam) {
 LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   if (message == WM_COMMAND || message == WM_NOTIFY) {
     LRESULT result = 0;
-    if (TControl* sender = SenderOf(message, lParam); sender && sender->Native()->parentMessage(message, wParam, lParam, result)) {
+    if (TControl* sender = SenderOf(message, lParam);
+        sender && sender->Native()->parentMessage(message, wParam, lParam, result)) {
       return result;
     }
   }
@@ -286,7 +289,8 @@ LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       ::GetClientRect(hwnd, &area);
       const TSkinColors& skin = win32::Skin();
       const bool group = dynamic_cast<TGroupBox*>(win32::ControlOf(hwnd)) && skin.GroupFace != clDefault;
-      ::FillRect(reinterpret_cast<::HDC>(wParam), &area, win32::SkinBrush(group ? skin.GroupFace : skin.Window, COLOR_BTNFACE));
+      ::FillRect(reinterpret_cast<::HDC>(wParam), &area,
+                 win32::SkinBrush(group ? skin.GroupFace : skin.Window, COLOR_BTNFACE));
       return 1;
     }
     case WM_NCDESTROY:

@@ -144,9 +144,9 @@ void HandleMessage(const MSG& msg) {
 }  // namespace
 
 TForm::TForm(TComponent* /*Owner*/) : TWinControl(nullptr, false) {
-  ::HWND hwnd = ::CreateWindowExW(WS_EX_CONTROLPARENT, win32::PanelClass(), L"",
-                                  WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                                  nullptr, nullptr, win32::Instance(), nullptr);
+  ::HWND hwnd =
+      ::CreateWindowExW(WS_EX_CONTROLPARENT, win32::PanelClass(), L"", WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN,
+                        CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, win32::Instance(), nullptr);
   ::SetPropW(hwnd, win32::kControlProp, this);
   native_.reset(new TNativeControl{hwnd});
   win32::RouteChildMessages(hwnd);
@@ -172,10 +172,10 @@ void TForm::NativeInitForm() {
   // The windows show the application's icon; they have none of their own.
   if (::HICON icon = ::LoadIconW(win32::Instance(), L"MAINICON")) {
     ::SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    ::SendMessageW(hwnd, WM_SETICON, ICON_SMALL,
-                   reinterpret_cast<LPARAM>(::LoadImageW(win32::Instance(), L"MAINICON", IMAGE_ICON,
-                                                         ::GetSystemMetrics(SM_CXSMICON),
-                                                         ::GetSystemMetrics(SM_CYSMICON), 0)));
+    ::SendMessageW(
+        hwnd, WM_SETICON, ICON_SMALL,
+        reinterpret_cast<LPARAM>(::LoadImageW(win32::Instance(), L"MAINICON", IMAGE_ICON,
+                                              ::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), 0)));
   }
   ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
   if (props_.Font) {

@@ -109,7 +109,8 @@ bool CopySelection(::HWND sci) {
   const sptr_t start = Sci(sci, SCI_GETSELECTIONSTART);
   const sptr_t end = Sci(sci, SCI_GETSELECTIONEND);
   if (end <= start) return false;
-  const auto* text = reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
+  const auto* text =
+      reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
   const int size = static_cast<int>(end - start);
   const int units = ::MultiByteToWideChar(CP_UTF8, 0, text, size, nullptr, 0);
   if (units <= 0 || !::OpenClipboard(sci)) return false;

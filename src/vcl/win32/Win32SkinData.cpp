@@ -52,8 +52,9 @@ BOOL CALLBACK Recolor(::HWND window, LPARAM) {
   if (std::wstring(name) == L"Scintilla") {
     win32::ColorScintilla(window, win32::ColorRef(skin.EditText, COLOR_WINDOWTEXT));
   } else if (std::wstring(name) == STATUSCLASSNAMEW) {
-    ::SendMessageW(window, SB_SETBKCOLOR, 0,
-                   skin.StatusFace == clDefault ? static_cast<LPARAM>(CLR_DEFAULT) : static_cast<LPARAM>(skin.StatusFace));
+    ::SendMessageW(
+        window, SB_SETBKCOLOR, 0,
+        skin.StatusFace == clDefault ? static_cast<LPARAM>(CLR_DEFAULT) : static_cast<LPARAM>(skin.StatusFace));
   }
   return TRUE;
 }

@@ -54,7 +54,8 @@ class ScintillaLines final : public TMemoLines {
     ::HWND sci = Hwnd();
     const auto start = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(Index));
     const auto end = Sci(sci, SCI_GETLINEENDPOSITION, static_cast<uptr_t>(Index));
-    const auto* text = reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
+    const auto* text =
+        reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
     return String(FromUtf8(std::string_view(text, static_cast<std::size_t>(end - start))));
   }
 
@@ -129,7 +130,8 @@ void SetTabStops(::HWND sci, const TControl* parent) {
   }
   // A hundred spaces, for the width of one without rounding.
   const std::string hundred(100, ' ');
-  const double space = static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(hundred.c_str()))) / 100;
+  const double space =
+      static_cast<double>(Sci(sci, SCI_TEXTWIDTH, STYLE_DEFAULT, reinterpret_cast<sptr_t>(hundred.c_str()))) / 100;
   const long spaces = space > 0 ? std::lround(distance / space) : 8;
   Sci(sci, SCI_SETTABWIDTH, static_cast<uptr_t>(std::max(1L, spaces)));
 }
@@ -142,8 +144,10 @@ void SetUpScintilla(::HWND sci, const TFont& font, const TMemo::Options& options
   const std::string face = ToUtf8(win32::InstalledFace(font.Name).View());
   Sci(sci, SCI_STYLESETFONT, STYLE_DEFAULT, reinterpret_cast<sptr_t>(face.c_str()));
   // Pixels at 96 dpi to hundredths of a point; Scintilla scales by the window's dpi.
-  Sci(sci, SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT, static_cast<sptr_t>((font.Height < 0 ? -font.Height : font.Height) * 7500 / 100));
-  win32::ColorScintilla(sci, font.Color != clDefault ? font.Color : win32::ColorRef(win32::Skin().EditText, COLOR_WINDOWTEXT));
+  Sci(sci, SCI_STYLESETSIZEFRACTIONAL, STYLE_DEFAULT,
+      static_cast<sptr_t>((font.Height < 0 ? -font.Height : font.Height) * 7500 / 100));
+  win32::ColorScintilla(
+      sci, font.Color != clDefault ? font.Color : win32::ColorRef(win32::Skin().EditText, COLOR_WINDOWTEXT));
   for (int margin = 0; margin < 5; ++margin) Sci(sci, SCI_SETMARGINWIDTHN, static_cast<uptr_t>(margin), 0);
   Sci(sci, SCI_SETMARGINLEFT, 0, 2);
   SetTabStops(sci, parent);
@@ -251,8 +255,8 @@ void win32::ColorScintilla(::HWND sci, ::COLORREF text) {
 }
 
 TButton::TButton(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
-  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption,
-                                                        WS_TABSTOP | BS_PUSHBUTTON)});
+  native_.reset(
+      new TNativeControl{win32::CreateControl(this, Parent, L"BUTTON", props.Caption, WS_TABSTOP | BS_PUSHBUTTON)});
   Init(props);
 }
 
@@ -264,8 +268,8 @@ void TButton::SetDefault(bool value) {
 }
 
 TEdit::TEdit(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
-  native_.reset(new TNativeControl{win32::CreateControl(this, Parent, L"EDIT", props.Caption,
-                                                        WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)});
+  native_.reset(new TNativeControl{
+      win32::CreateControl(this, Parent, L"EDIT", props.Caption, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)});
   ::SendMessageW(native_->hwnd, EM_SETLIMITTEXT, 0, 0);
   Init(props);
 }
@@ -313,8 +317,8 @@ TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& opt
         win32::CreateControl(this, Parent, L"EDIT", String(), ES_MULTILINE | WS_TABSTOP, WS_EX_CLIENTEDGE)});
     Init(props);
   } else {
-    native_.reset(new TNativeControl{
-        win32::CreateControl(this, Parent, L"Scintilla", String(), WS_TABSTOP, WS_EX_CLIENTEDGE)});
+    native_.reset(
+        new TNativeControl{win32::CreateControl(this, Parent, L"Scintilla", String(), WS_TABSTOP, WS_EX_CLIENTEDGE)});
     Init(props);
     TFont font = ApplicationFont();
     for (const TControl* c = this; c; c = c->Parent()) {
@@ -336,7 +340,8 @@ TComboBox::TComboBox(TWinControl* Parent, const TControlProps& props, const Opti
   ::SendMessageW(box, CB_LIMITTEXT, 0, 0);  // no limit: a pasted text of any length is kept whole
   ::SendMessageW(box, CB_SETMINVISIBLE, static_cast<WPARAM>(options.DropDownCount), 0);
   native_->dropDownRows = options.DropDownCount;
-  if (::HWND edit = ComboEdit(box)) ::SetWindowSubclass(edit, ComboEditProc, kComboEditId, reinterpret_cast<DWORD_PTR>(this));
+  if (::HWND edit = ComboEdit(box))
+    ::SetWindowSubclass(edit, ComboEditProc, kComboEditId, reinterpret_cast<DWORD_PTR>(this));
   Init(props);
   // The field's height, from the description, frame included.
   ::SendMessageW(box, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), win32::Scale(props.Height) - 6);
