@@ -14,9 +14,11 @@ using namespace vcl;
 
 namespace {
 
-// Where this face is not installed (it rarely is outside Windows), the
-// backend lets a CJK face of the same kind stand in.
+// Where this face is not installed (it rarely is outside Windows), a CJK
+// face of the same kind stands in: its English name, then the common ones.
 const String kWindowFace = u"微软雅黑";
+const std::vector<String> kWindowFaceSubstitutes = {u"Microsoft YaHei", u"Noto Sans CJK SC", u"Source Han Sans SC",
+                                                    u"WenQuanYi Micro Hei", u"SimSun"};
 
 // The version text stored in the hidden Edit_SoftVer, which everything that
 // shows or sends a version reads.
@@ -36,6 +38,9 @@ void LoadCharTable(vcl::TStrings* lines) {
 }  // namespace
 
 void TForm1::LoadDescription() {
+  // The component layer's font, before any control takes it.
+  SetApplicationFont(kWindowFont);
+  SetFontSubstitutes(kWindowFace, kWindowFaceSubstitutes);
   InitForm({.Name = "Form1",
             .ClientWidth = 409,
             .ClientHeight = 508,

@@ -1,16 +1,37 @@
 #include "Graphics.h"
 
 #include <cctype>
+#include <map>
 #include <string>
 
 namespace vcl {
 
+namespace {
+
+TFont& ApplicationFontState() {
+  static TFont font;
+  return font;
+}
+
+std::map<std::u16string, std::vector<String>>& SubstitutesState() {
+  static std::map<std::u16string, std::vector<String>> substitutes;
+  return substitutes;
+}
+
+}  // namespace
+
+void SetApplicationFont(const TFont& font) { ApplicationFontState() = font; }
+
+const TFont& ApplicationFont() { return ApplicationFontState(); }
+
+void SetFontSubstitutes(const String& face, const std::vector<String>& substitutes) {
+  SubstitutesState()[face.u16()] = substitutes;
+}
+
 std::vector<String> FontSubstitutes(const String& face) {
-  if (face == String(u"微软雅黑") || face == String(u"Microsoft YaHei")) {
-    return {u"Microsoft YaHei", u"Noto Sans CJK SC", u"Source Han Sans SC", u"WenQuanYi Micro Hei",
-            u"SimSun"};
-  }
-  return {};
+  const auto& substitutes = SubstitutesState();
+  const auto it = substitutes.find(face.u16());
+  return it != substitutes.end() ? it->second : std::vector<String>{};
 }
 
 namespace {
@@ -47,7 +68,7 @@ bool ParseColorOrGradient(const std::string& value, TColor& out) {
 
 }  // namespace
 
-TSkinColors ParseSkinColors(std::string_view sheet) {
+TSkinColors ParseStyleSheetColors(std::string_view sheet) {
   struct Want {
     const char* selector;
     const char* property;

@@ -31,9 +31,16 @@ struct TFont {
   TColor Color = clDefault;
 };
 
-// The faces that stand in, in order, where a face is not installed: for the
-// window's face (it ships with Windows, rarely elsewhere) CJK faces of the
-// same kind; for any other face none.
+// The application's own font, which the application sets before it makes
+// its forms: where a backend chooses a font itself (a control with no font
+// of its own nor a parent's, a system font without Chinese), it takes this
+// one. Unset, its Name is empty.
+void SetApplicationFont(const TFont& font);
+const TFont& ApplicationFont();
+
+// The faces that stand in, in order, where a face is not installed; the
+// application gives them for its own faces. A face it gave none has none.
+void SetFontSubstitutes(const String& face, const std::vector<String>& substitutes);
 std::vector<String> FontSubstitutes(const String& face);
 
 // The colours of the skin, read from its style sheet: one place for the
@@ -53,8 +60,11 @@ struct TSkinColors {
   TColor SelectionFace = clDefault;
   TColor SelectionText = clDefault;
 };
-// Reads the first colour given to each of these (selector, property) pairs;
-// a colour the sheet does not give stays clDefault.
-TSkinColors ParseSkinColors(std::string_view sheet);
+// Reads the skin's colours from a Qt style sheet (the skin's file is one):
+// the first colour its rules give to the selector and property of each
+// field (QPushButton's color for ButtonText, QTabBar::tab:selected's
+// background-color for ActiveTabFace, ...), a gradient's first stop for a
+// face drawn as one. A colour the sheet does not give stays clDefault.
+TSkinColors ParseStyleSheetColors(std::string_view sheet);
 
 }  // namespace vcl

@@ -1,6 +1,6 @@
-// The component layer on its own, with small fixtures: text box lines of
-// both kinds, the characters a key press types, the combo box's key presses,
-// length and list, the skin, and the desktop's open request.
+// The component layer's Qt backend, with small fixtures: what the text box
+// shows of its lines, the characters a Qt key press types, the combo box's
+// key presses, length and list, the skin, and the desktop's open request.
 #include "TestSupport.h"
 
 #include "BusyCursor.h"
@@ -27,7 +27,6 @@
 #include <QTextDocument>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace vcl;
 
@@ -53,8 +52,8 @@ class VclTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void memoLines_data();
-  void memoLines();
+  void memoShowsOnlyTheDocumentsLines_data();
+  void memoShowsOnlyTheDocumentsLines();
   void memoUpdateFillsTheBoxOnce();
   void memoAddAfterTypedText();
   void keyPressChars_data();
@@ -74,40 +73,29 @@ class VclTest : public QObject {
   void shellExecute();
 };
 
-void VclTest::memoLines_data() {
+// The lines' rules themselves are checked on every backend (tests/vcl);
+// here, what the toolkit's view shows of them.
+void VclTest::memoShowsOnlyTheDocumentsLines_data() {
   QTest::addColumn<int>("store");
   QTest::newRow("view over the document") << int(TMemo::lsDocument);
   QTest::newRow("plain list") << int(TMemo::lsList);
 }
 
-void VclTest::memoLines() {
+void VclTest::memoShowsOnlyTheDocumentsLines() {
   QFETCH(int, store);
   FixtureForm form;
   TMemo memo(&form, {.Name = "Memo", .Width = 200, .Height = 100}, {.Store = TMemo::TLinesStore(store)});
   TStrings& lines = *memo.Lines;
-
-  QCOMPARE(lines.Count(), 0);
   lines.Add(u"\"中\"\t4\t\"zhòng,zhōng\"");
   lines.Add(String());
   lines.AddText(u"b\nc\n");
   lines.AddText(u"d");  // the break after the last line is implied
-  lines.AddText(u"");
   QCOMPARE(LinesOf(lines),
            QStringList({QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""), QString(), "b", "c", "d"}));
-  QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(5));
-  QVERIFY_THROWS_EXCEPTION(std::out_of_range, lines.Strings(-1));
-  // Only the document view shows its lines.
   QCOMPARE(Edit(memo)->toPlainText(), store == TMemo::lsDocument ? QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\nb\nc\nd\n")
                                                           : QString());
-
-  lines.BeginUpdate();
   lines.Clear();
-  lines.Add(u"x");
-  QCOMPARE(LinesOf(lines), QStringList({"x"}));  // reads see the change at once
-  lines.EndUpdate();
-  QCOMPARE(LinesOf(lines), QStringList({"x"}));
-  lines.Clear();
-  QCOMPARE(lines.Count(), 0);
+  QCOMPARE(Edit(memo)->toPlainText(), QString());
 }
 
 void VclTest::memoUpdateFillsTheBoxOnce() {

@@ -46,10 +46,7 @@ inline String FromQString(const QString& text) {
 // Sets a font on a widget: face, pixel height and, if set, text colour.
 void ApplyFont(QWidget* widget, const TFont& font);
 
-// The code units a key press types, as a text box's key-press handler sees
-// them: the text of the key, and also Enter (13, or 10 with Ctrl), Backspace
-// (8), Esc (27) and Ctrl with a letter (1 to 26, so Ctrl+V is 22). Keys that
-// type nothing (arrows, function keys, Alt combinations) give none.
+// The code units a key press types, by the rule of Keys.h.
 std::u16string KeyPressChars(const QKeyEvent& event);
 
 // The application's icon: every image embedded under ":/icons", one per size.

@@ -2,6 +2,7 @@
 #include "QtBackend.h"
 
 #include "Forms.h"
+#include "Keys.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -63,34 +64,33 @@ void ApplyFont(QWidget* widget, const TFont& font) {
 
 std::u16string KeyPressChars(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
-  const bool ctrl = mods.testFlag(Qt::ControlModifier);
-  if (mods.testFlag(Qt::AltModifier) && !ctrl) return {};  // menu keys type nothing
+  TKeyStroke stroke;
   switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return ctrl ? u"\n" : u"\r";
+      stroke.Key = TKeyStroke::kEnter;
+      break;
     case Qt::Key_Backspace:
-      return ctrl ? u"\x7f" : u"\b";
+      stroke.Key = TKeyStroke::kBackspace;
+      break;
     case Qt::Key_Escape:
-      return u"\x1b";
+      stroke.Key = TKeyStroke::kEscape;
+      break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      return {};
+      stroke.Key = TKeyStroke::kTab;
+      break;
     default:
+      if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
+        stroke.Letter = static_cast<char16_t>(u'A' + (event.key() - Qt::Key_A));
+      }
       break;
   }
-  if (ctrl) {
-    if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) {
-      return std::u16string(1, static_cast<char16_t>(event.key() - Qt::Key_A + 1));
-    }
-    return {};
-  }
-  std::u16string chars;
+  stroke.Ctrl = mods.testFlag(Qt::ControlModifier);
+  stroke.Alt = mods.testFlag(Qt::AltModifier);
   const QString text = event.text();
-  for (QChar c : text) {
-    if (c.unicode() >= 0x20 && c.unicode() != 0x7f) chars.push_back(c.unicode());
-  }
-  return chars;
+  stroke.Text = std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+  return vcl::KeyPressChars(stroke);
 }
 
 }  // namespace qt

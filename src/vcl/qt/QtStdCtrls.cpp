@@ -1,6 +1,7 @@
 // The standard controls on Qt widgets.
 #include "QtBackend.h"
 
+#include "MemoLines.h"
 #include "StdCtrls.h"
 
 #include "LinesView.h"
@@ -20,7 +21,6 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include <stdexcept>
 #include <utility>
 
 namespace vcl {
@@ -37,70 +37,62 @@ W* Made(TNativeHandle& native, W* widget) {
 
 QComboBox* ComboWidget(const TComboBox* box) { return qt::Widget<QComboBox>(box); }
 
-// The lines of a memo as a view over the text it shows: line i runs up to
-// the i-th line break, and a final empty line is no line (text that ends in
-// a line break). Changes made during an update are gathered and applied at
-// once when it ends, so a long batch fills the box once.
-class TMemoLines final : public TStrings {
+// The lines of a memo over the LinesView it shows. What is added during an
+// update is gathered in a QString, which the view takes whole when the
+// update ends (or a read needs it), so that a long batch fills the box once.
+class QtMemoLines final : public TMemoLines {
  public:
-  explicit TMemoLines(const TMemo* memo) : memo_(memo) {}
+  explicit QtMemoLines(const TMemo* memo) : memo_(memo) {}
 
-  int Count() const override {
+ protected:
+  int DocumentLineCount() const override {
     Flush();
-    const LinesView* view = View();
-    const qsizetype lines = view->LineCount();
-    return static_cast<int>(view->Line(lines - 1).isEmpty() ? lines - 1 : lines);
+    return static_cast<int>(View()->LineCount());
   }
 
-  String Strings(int Index) const override {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
+  String DocumentLine(int Index) const override {
+    Flush();
     const QStringView line = View()->Line(Index);
     return String(std::u16string_view(reinterpret_cast<const char16_t*>(line.utf16()), static_cast<std::size_t>(line.size())));
   }
 
-  void AddText(std::u16string_view Text) override {
-    if (Text.empty()) return;
-    pending_ += QStringView(Text.data(), static_cast<qsizetype>(Text.size()));
-    if (Text.back() != u'\n') pending_ += u'\n';
-    if (!Updating()) Flush();
+  bool LastLineEmpty() const override {
+    if (cleared_ && pending_.isEmpty()) return true;
+    if (!pending_.isEmpty()) return pending_.endsWith(u'\n');
+    return View()->Line(View()->LineCount() - 1).isEmpty();
   }
 
-  void AddText(std::size_t Length, const TTextPieces& Pieces) override {
-    if (Length == 0) return;
-    QString text;
-    text.reserve(static_cast<qsizetype>(Length) + 1);
-    Pieces([&](std::u16string_view piece) { text += QStringView(piece.data(), static_cast<qsizetype>(piece.size())); });
-    if (text.isEmpty()) return;
-    if (!text.endsWith(u'\n')) text += u'\n';
-    // The common case, a box just cleared for a batch, keeps the text itself.
-    if (pending_.isEmpty()) {
-      pending_ = std::move(text);
-    } else {
-      pending_ += text;
-    }
-    if (!Updating()) Flush();
-  }
-
-  void Clear() override {
+  void ClearDocument() override {
     pending_ = QString();
     cleared_ = true;
-    if (!Updating()) Flush();
+    FlushUnlessUpdating();
   }
 
- protected:
+  void AppendToDocument(std::u16string_view Text) override {
+    pending_ += QStringView(Text.data(), static_cast<qsizetype>(Text.size()));
+    FlushUnlessUpdating();
+  }
+
+  void AppendPiecesToDocument(std::size_t Length, const TTextPieces& Pieces) override {
+    pending_.reserve(pending_.size() + static_cast<qsizetype>(Length) + 1);  // and the final break, if needed
+    Pieces([&](std::u16string_view piece) { pending_ += QStringView(piece.data(), static_cast<qsizetype>(piece.size())); });
+    FlushUnlessUpdating();
+  }
+
   void UpdateEnded() override { Flush(); }
 
  private:
   LinesView* View() const { return qt::Widget<LinesView>(memo_); }
 
+  void FlushUnlessUpdating() {
+    if (!Updating()) Flush();
+  }
+
   void Flush() const {
-    LinesView* view = View();
     if (cleared_) {
-      view->setPlainText(std::exchange(pending_, QString()));
+      View()->setPlainText(std::exchange(pending_, QString()));
     } else if (!pending_.isEmpty()) {
-      // Text the user typed may lack a final line break; the new lines start below it.
-      if (!view->Line(view->LineCount() - 1).isEmpty()) pending_.prepend(u'\n');
-      view->AppendText(std::exchange(pending_, QString()));
+      View()->AppendText(std::exchange(pending_, QString()));
     }
     cleared_ = false;
   }
@@ -308,7 +300,7 @@ TRect TGroupBox::AlignRect() const {
 
 TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TWinControl(Parent, true),
-      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TMemoLines(this)),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new QtMemoLines(this)),
       options_(options) {
   auto* view = Made(native_, new MemoWidgetImpl(ParentWidget(Parent)));
   const bool vertical = options.ScrollBars == ssVertical || options.ScrollBars == ssBoth;

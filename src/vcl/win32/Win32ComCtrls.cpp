@@ -124,7 +124,8 @@ TStatusBar::TStatusBar(TWinControl* Parent, const TControlProps& props, const st
   }
   ::SendMessageW(native_->hwnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
   // The system's status-bar font; where it has no Chinese (Wine's has
-  // none), the same size in the face that stands in for the window's.
+  // none), the same size in the application's face or the one that stands
+  // in for it.
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
@@ -135,9 +136,9 @@ TStatusBar::TStatusBar(TWinControl* Parent, const TControlProps& props, const st
     ::GetGlyphIndicesW(dc, L"\u5f53", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS);
     ::SelectObject(dc, old);
     ::ReleaseDC(native_->hwnd, dc);
-    if (glyph == 0xFFFF) {
+    if (glyph == 0xFFFF && !ApplicationFont().Name.IsEmpty()) {
       LOGFONTW face = metrics.lfStatusFont;
-      const String standIn = win32::InstalledFace(u"微软雅黑");
+      const String standIn = win32::InstalledFace(ApplicationFont().Name);
       if (standIn.Length() < LF_FACESIZE) {
         std::copy(standIn.u16().begin(), standIn.u16().end(), face.lfFaceName);
         face.lfFaceName[standIn.Length()] = L'\0';

@@ -78,7 +78,7 @@ bool TSkinData::Apply() {
   std::string sheet;
   if (!ReadSkin(SkinFile, sheet)) return false;
   if (sheet.find_first_not_of(" \t\r\n") == std::string::npos) return false;
-  win32::SetSkin(ParseSkinColors(sheet));
+  win32::SetSkin(ParseStyleSheetColors(sheet));
   ::EnumThreadWindows(::GetCurrentThreadId(), Repaint, 0);
   return true;
 }

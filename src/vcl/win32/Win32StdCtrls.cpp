@@ -1,5 +1,6 @@
 // The standard controls on Win32: BUTTON, EDIT, STATIC and COMBOBOX windows,
 // and Scintilla for the text box that shows its lines.
+#include "MemoLines.h"
 #include "StdCtrls.h"
 
 #include "Win32Backend.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 namespace vcl {
 
@@ -39,63 +39,47 @@ std::u16string FromUtf8(std::string_view text) {
 
 using win32::Sci;
 
-// The lines of a memo as a view over the Scintilla document it shows: line i
-// is the document's line i, and a final empty line is no line (text that
-// ends in a line break). Changes go to the document at once: it is drawn
-// only when the message that made them is done, so a long batch still fills
-// the box once, and no second copy of the batch is gathered on the way.
-class TScintillaLines final : public TStrings {
+// The lines of a memo over the Scintilla document it shows: line i is the
+// document's line i. Changes go to the document at once: it is drawn only
+// when the message that made them is done, so a long batch still fills the
+// box once, and no second copy of the batch is gathered on the way.
+class ScintillaLines final : public TMemoLines {
  public:
-  explicit TScintillaLines(const TMemo* memo) : memo_(memo) {}
+  explicit ScintillaLines(const TMemo* memo) : memo_(memo) {}
 
-  int Count() const override {
-    ::HWND sci = win32::Hwnd(memo_);
-    const auto lines = Sci(sci, SCI_GETLINECOUNT);
-    const auto lastStart = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
-    return static_cast<int>(Sci(sci, SCI_GETLENGTH) > lastStart ? lines : lines - 1);
-  }
+ protected:
+  int DocumentLineCount() const override { return static_cast<int>(Sci(Hwnd(), SCI_GETLINECOUNT)); }
 
-  String Strings(int Index) const override {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TMemo: line index out of range");
-    ::HWND sci = win32::Hwnd(memo_);
+  String DocumentLine(int Index) const override {
+    ::HWND sci = Hwnd();
     const auto start = Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(Index));
     const auto end = Sci(sci, SCI_GETLINEENDPOSITION, static_cast<uptr_t>(Index));
     const auto* text = reinterpret_cast<const char*>(Sci(sci, SCI_GETRANGEPOINTER, static_cast<uptr_t>(start), end - start));
     return String(FromUtf8(std::string_view(text, static_cast<std::size_t>(end - start))));
   }
 
-  void AddText(std::u16string_view Text) override {
-    if (Text.empty()) return;
-    ::HWND sci = StartNewLine();
-    win32::AppendText(sci, Text);
-    if (Text.back() != u'\n') win32::AppendText(sci, u"\n");
+  bool LastLineEmpty() const override {
+    ::HWND sci = Hwnd();
+    const auto lines = Sci(sci, SCI_GETLINECOUNT);
+    return Sci(sci, SCI_GETLENGTH) <= Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
   }
 
-  void AddText(std::size_t Length, const TTextPieces& Pieces) override {
-    if (Length == 0) return;
-    ::HWND sci = StartNewLine();
-    const auto before = Sci(sci, SCI_GETLENGTH);
-    win32::AppendPieces(sci, Length, Pieces);
-    const auto after = Sci(sci, SCI_GETLENGTH);
-    if (after > before && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(after - 1)) != '\n') win32::AppendText(sci, u"\n");
-  }
-
-  void Clear() override {
-    ::HWND sci = win32::Hwnd(memo_);
+  void ClearDocument() override {
+    ::HWND sci = Hwnd();
     Sci(sci, SCI_SETUNDOCOLLECTION, 0);
-    Sci(sci, SCI_CLEARALL);  // the old text goes before the new one comes
+    Sci(sci, SCI_CLEARALL);
     Sci(sci, SCI_EMPTYUNDOBUFFER);
     Sci(sci, SCI_SETUNDOCOLLECTION, 1);
   }
 
- private:
-  // Text the user typed may lack a final line break; new lines start below it.
-  ::HWND StartNewLine() const {
-    ::HWND sci = win32::Hwnd(memo_);
-    const auto length = Sci(sci, SCI_GETLENGTH);
-    if (length > 0 && Sci(sci, SCI_GETCHARAT, static_cast<uptr_t>(length - 1)) != '\n') win32::AppendText(sci, u"\n");
-    return sci;
+  void AppendToDocument(std::u16string_view Text) override { win32::AppendText(Hwnd(), Text); }
+
+  void AppendPiecesToDocument(std::size_t Length, const TTextPieces& Pieces) override {
+    win32::AppendPieces(Hwnd(), Length, Pieces);
   }
+
+ private:
+  ::HWND Hwnd() const { return win32::Hwnd(memo_); }
 
   const TMemo* memo_;
 };
@@ -321,7 +305,7 @@ TRect TGroupBox::AlignRect() const {
 
 TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TWinControl(Parent, true),
-      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new TScintillaLines(this)),
+      Lines(options.Store == lsList ? static_cast<TStrings*>(new TStringList) : new ScintillaLines(this)),
       options_(options) {
   if (options.Store == lsList) {
     // It holds data and never draws: a plain box that stays empty.
@@ -332,7 +316,7 @@ TMemo::TMemo(TWinControl* Parent, const TControlProps& props, const Options& opt
     native_.reset(new TNativeControl{
         win32::CreateControl(this, Parent, L"Scintilla", String(), WS_TABSTOP, WS_EX_CLIENTEDGE)});
     Init(props);
-    TFont font{u"微软雅黑", -13, clDefault};
+    TFont font = ApplicationFont();
     for (const TControl* c = this; c; c = c->Parent()) {
       if (c->Font()) {
         font = *c->Font();
