@@ -68,8 +68,7 @@ void BM_LoadBuiltinSupplementaryTable(benchmark::State& state) {
     benchmark::DoNotOptimize(table);
     lines = table.lineCount();
   }
-  for (const std::u16string_view line : quorravel::BuiltinSupplementaryTable().lines())
-    units += line.size();
+  for (const std::u16string_view line : quorravel::BuiltinSupplementaryTable().lines()) units += line.size();
   state.counters["lines"] = static_cast<double>(lines);
   state.counters["text_bytes"] = static_cast<double>(units * sizeof(char16_t));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(lines));

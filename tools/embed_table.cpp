@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     if (raw.find('\r') != std::string::npos)
       return fail("line " + std::to_string(lineNumber) + " holds a CR; the table uses LF line ends");
     std::u16string line;
-    if (quorravel::DecodeUtf8(raw, false, line).invalid) return fail("line " + std::to_string(lineNumber) + " is not valid UTF-8");
+    if (quorravel::DecodeUtf8(raw, false, line).invalid)
+      return fail("line " + std::to_string(lineNumber) + " is not valid UTF-8");
     text += line;
     starts.push_back(static_cast<std::uint32_t>(text.size()));
     pos = end + 1;

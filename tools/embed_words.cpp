@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     out << "}  // namespace\n\n"
         << "extern const WordTableArrays kBuiltInWords;\n"
         << "const WordTableArrays kBuiltInWords = {kKeys, kSlots, " << a.slotCount
-        << "u, kBmp, kSingles, kPairs, kReadings, kSyllableUnits, kSyllableStarts, " << a.syllableCount << "u, " << a.unknownWeight
-        << ", " << a.maxWordUnits << "u, " << a.keyUnitCount << "u, " << a.readingCount << "u};\n\n}  // namespace quorravel::words::detail\n";
+        << "u, kBmp, kSingles, kPairs, kReadings, kSyllableUnits, kSyllableStarts, " << a.syllableCount << "u, "
+        << a.unknownWeight << ", " << a.maxWordUnits << "u, " << a.keyUnitCount << "u, " << a.readingCount
+        << "u};\n\n}  // namespace quorravel::words::detail\n";
     const std::string target = argv[2], temporary = target + ".tmp";
     {
       std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   timer.start();
   view->setPlainText(line);
   view->viewport()->repaint();
-  std::printf("result box, one line of %lld characters (set and first paint %.1f ms):\n", static_cast<long long>(line.size()),
-              static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  std::printf("result box, one line of %lld characters (set and first paint %.1f ms):\n",
+              static_cast<long long>(line.size()), static_cast<double>(timer.nsecsElapsed()) / 1e6);
   view->setFocus();
   Keys(view, view->viewport());
   Idle(view, idleSeconds);  // the caret in the long line

@@ -23,9 +23,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QScrollBar>
 
@@ -63,8 +63,8 @@ struct Figure {
   void Print(const char* what, double core) {
     std::sort(runs.begin(), runs.end());
     const double median = runs[runs.size() / 2];
-    std::printf("  %-36s %9.1f ms  (min %.1f, max %.1f)   window/core %6.1f\n", what, median, runs.front(),
-                runs.back(), median / core);
+    std::printf("  %-36s %9.1f ms  (min %.1f, max %.1f)   window/core %6.1f\n", what, median, runs.front(), runs.back(),
+                median / core);
   }
 };
 
@@ -157,8 +157,8 @@ int RunOne(int n, int runs) {
   selectCopy.Print("select all and copy (Ctrl+A, Ctrl+C)", core);
   typeAtEnd.Print("type a character at the end", core);
   enter.Print("Enter: a new line", core);
-  std::printf("  %-36s %9.1f MiB after the first query, %.1f MiB after the last (peak %.1f MiB)\n",
-              "resident memory", rssFirst, rss, peak);
+  std::printf("  %-36s %9.1f MiB after the first query, %.1f MiB after the last (peak %.1f MiB)\n", "resident memory",
+              rssFirst, rss, peak);
   std::fflush(stdout);
   return 0;
 }

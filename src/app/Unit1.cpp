@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
+#include "AddressMessage.h"
 #include "BusyCursor.h"
 #include "CharLookup.h"
 #include "CharTable.h"
 #include "CharacterLookup.h"
 #include "Clipbrd.h"
-#include "AddressMessage.h"
 #include "Dialogs.h"
 #include "SaveFile.h"
 #include "ShellApi.h"
@@ -36,11 +36,11 @@ namespace {
 constexpr int kLongQuery = 200000;
 
 // The page's drop-down lists, in the order of their items.
-constexpr quorravel::words::SortOrder kSortOrders[] = {quorravel::words::SortOrder::Text, quorravel::words::SortOrder::Strokes,
-                                                      quorravel::words::SortOrder::Pinyin,
-                                                      quorravel::words::SortOrder::CodePoint};
+constexpr quorravel::words::SortOrder kSortOrders[] = {
+    quorravel::words::SortOrder::Text, quorravel::words::SortOrder::Strokes, quorravel::words::SortOrder::Pinyin,
+    quorravel::words::SortOrder::CodePoint};
 constexpr quorravel::ToneStyle kToneStyles[] = {quorravel::ToneStyle::Marks, quorravel::ToneStyle::Numbers,
-                                                 quorravel::ToneStyle::None, quorravel::ToneStyle::Zhuyin};
+                                                quorravel::ToneStyle::None, quorravel::ToneStyle::Zhuyin};
 
 // The types the save dialog offers, in the order of its filter.
 struct SaveType {
@@ -126,8 +126,10 @@ void TForm1::RefreshWordList() {
   const vcl::TBusyCursor busy(text.Length() >= kLongQuery);
   quorravel::app::WordListChoices choices;
   choices.unique = CheckBox_Unique->Checked();
-  choices.sort = kSortOrders[static_cast<std::size_t>(std::max(0, ComboBox_Sort->ItemIndex())) % std::size(kSortOrders)];
-  choices.tone = kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
+  choices.sort =
+      kSortOrders[static_cast<std::size_t>(std::max(0, ComboBox_Sort->ItemIndex())) % std::size(kSortOrders)];
+  choices.tone =
+      kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
   choices.radicals = CheckBox_Radicals->Checked();
   wordList_.reset();  // the list's rows point into it
   ListView_Words->SetItemCount(0);

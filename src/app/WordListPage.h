@@ -70,7 +70,7 @@ class WordListTable {
   const CharacterLookup& lookup_;
   mutable words::WordList list_;
   words::Report report_;
-  std::vector<words::Item> items_;  // point into list_
+  std::vector<words::Item> items_;       // point into list_
   mutable words::ReadingText readings_;  // in the writers' own spelling
   const words::WordsText words_;
 };

@@ -25,7 +25,8 @@ std::vector<CharWord> CharWords::find(char32_t codePoint, std::size_t limit) con
     if (space == 0 || space == std::u16string_view::npos) continue;  // not "WORD READING"
     const CharWord word{field.substr(0, space), field.substr(space + 1)};
     // One syllable per character, or it is no word of this table.
-    if (static_cast<std::size_t>(std::count(word.reading.begin(), word.reading.end(), u' ')) + 1 != word.word.size()) continue;
+    if (static_cast<std::size_t>(std::count(word.reading.begin(), word.reading.end(), u' ')) + 1 != word.word.size())
+      continue;
     words.push_back(word);
   }
   return words;

@@ -36,11 +36,16 @@ Letter Unmark(char16_t c) {
 // Tone marks written as combining characters after their letter.
 int CombiningTone(char16_t c) {
   switch (c) {
-    case u'\u0304': return 1;
-    case u'\u0301': return 2;
-    case u'\u030C': return 3;
-    case u'\u0300': return 4;
-    default: return 0;
+    case u'\u0304':
+      return 1;
+    case u'\u0301':
+      return 2;
+    case u'\u030C':
+      return 3;
+    case u'\u0300':
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -78,8 +83,8 @@ bool Segment(const std::vector<Letter>& letters, std::size_t pos, std::vector<st
   for (std::size_t len = std::min(kLongest, letters.size() - pos); len > 0; --len) {
     const std::u16string piece = LowerBases(letters, pos, len);
     if (pos > 0 && (piece[0] == u'a' || piece[0] == u'o' || piece[0] == u'e')) return false;
-    const auto marks = std::count_if(letters.begin() + pos, letters.begin() + pos + len,
-                                     [](const Letter& l) { return l.tone != 0; });
+    const auto marks =
+        std::count_if(letters.begin() + pos, letters.begin() + pos + len, [](const Letter& l) { return l.tone != 0; });
     if (marks > 1 || !ZhuyinSyllable(piece)) continue;
     lengths.push_back(len);
     if (Segment(letters, pos + len, lengths)) return true;

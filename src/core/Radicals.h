@@ -14,7 +14,7 @@ namespace quorravel {
 
 struct RadicalEntry {
   std::u16string_view radical;  // 氵, 讠, 口...
-  unsigned radicalStrokes;       // of the radical as printed
+  unsigned radicalStrokes;      // of the radical as printed
   unsigned residualStrokes;
   // The radical's place in the radical table (Kangxi order, side and simplified
   // forms after their main form): the order of a dictionary's index.

@@ -4,9 +4,7 @@
 
 namespace quorravel {
 
-CharTable LoadBuiltinSupplementaryTable() {
-  return detail::LoadEmbeddedTable(detail::kSupplementaryTable);
-}
+CharTable LoadBuiltinSupplementaryTable() { return detail::LoadEmbeddedTable(detail::kSupplementaryTable); }
 
 const CharTable& BuiltinSupplementaryTable() {
   static const CharTable table = LoadBuiltinSupplementaryTable();

@@ -17,19 +17,22 @@ constexpr std::array<Pair, 21> kInitials{{
 
 // Finals as written after an initial (iu, ui, un stand for iou, uei, uen).
 constexpr std::array<Pair, 38> kFinals{{
-    {u"a", u"ㄚ"},     {u"o", u"ㄛ"},      {u"e", u"ㄜ"},     {u"ê", u"ㄝ"},      {u"ai", u"ㄞ"},
-    {u"ei", u"ㄟ"},    {u"ao", u"ㄠ"},     {u"ou", u"ㄡ"},    {u"an", u"ㄢ"},     {u"en", u"ㄣ"},
-    {u"ang", u"ㄤ"},   {u"eng", u"ㄥ"},    {u"ong", u"ㄨㄥ"}, {u"er", u"ㄦ"},     {u"i", u"ㄧ"},
-    {u"ia", u"ㄧㄚ"},  {u"io", u"ㄧㄛ"},   {u"ie", u"ㄧㄝ"},  {u"iao", u"ㄧㄠ"}, {u"iu", u"ㄧㄡ"},
-    {u"ian", u"ㄧㄢ"}, {u"in", u"ㄧㄣ"},   {u"iang", u"ㄧㄤ"}, {u"ing", u"ㄧㄥ"}, {u"iong", u"ㄩㄥ"},
-    {u"u", u"ㄨ"},     {u"ua", u"ㄨㄚ"},   {u"uo", u"ㄨㄛ"},  {u"uai", u"ㄨㄞ"}, {u"ui", u"ㄨㄟ"},
-    {u"uan", u"ㄨㄢ"}, {u"un", u"ㄨㄣ"},   {u"uang", u"ㄨㄤ"}, {u"ueng", u"ㄨㄥ"}, {u"ü", u"ㄩ"},
-    {u"üe", u"ㄩㄝ"},  {u"üan", u"ㄩㄢ"},  {u"ün", u"ㄩㄣ"},
+    {u"a", u"ㄚ"},      {u"o", u"ㄛ"},    {u"e", u"ㄜ"},      {u"ê", u"ㄝ"},      {u"ai", u"ㄞ"},     {u"ei", u"ㄟ"},
+    {u"ao", u"ㄠ"},     {u"ou", u"ㄡ"},   {u"an", u"ㄢ"},     {u"en", u"ㄣ"},     {u"ang", u"ㄤ"},    {u"eng", u"ㄥ"},
+    {u"ong", u"ㄨㄥ"},  {u"er", u"ㄦ"},   {u"i", u"ㄧ"},      {u"ia", u"ㄧㄚ"},   {u"io", u"ㄧㄛ"},   {u"ie", u"ㄧㄝ"},
+    {u"iao", u"ㄧㄠ"},  {u"iu", u"ㄧㄡ"}, {u"ian", u"ㄧㄢ"},  {u"in", u"ㄧㄣ"},   {u"iang", u"ㄧㄤ"}, {u"ing", u"ㄧㄥ"},
+    {u"iong", u"ㄩㄥ"}, {u"u", u"ㄨ"},    {u"ua", u"ㄨㄚ"},   {u"uo", u"ㄨㄛ"},   {u"uai", u"ㄨㄞ"},  {u"ui", u"ㄨㄟ"},
+    {u"uan", u"ㄨㄢ"},  {u"un", u"ㄨㄣ"}, {u"uang", u"ㄨㄤ"}, {u"ueng", u"ㄨㄥ"}, {u"ü", u"ㄩ"},      {u"üe", u"ㄩㄝ"},
+    {u"üan", u"ㄩㄢ"},  {u"ün", u"ㄩㄣ"},
 }};
 
 // Syllables outside the initial-and-final scheme.
 constexpr std::array<Pair, 5> kSpecial{{
-    {u"m", u"ㄇ"}, {u"n", u"ㄋ"}, {u"ng", u"ㄫ"}, {u"hm", u"ㄏㄇ"}, {u"hng", u"ㄏㄫ"},
+    {u"m", u"ㄇ"},
+    {u"n", u"ㄋ"},
+    {u"ng", u"ㄫ"},
+    {u"hm", u"ㄏㄇ"},
+    {u"hng", u"ㄏㄫ"},
 }};
 
 template <std::size_t N>
@@ -62,7 +65,7 @@ std::u16string FinalAfterW(std::u16string_view rest) {
   if (rest == u"ei") return u"ui";
   if (rest == u"en") return u"un";
   if (rest == u"eng" || rest == u"ong") return u"ueng";  // wong: a spelling of weng some sources use
-  return u"u" + std::u16string(rest);  // wa, wo, wai, wan, wang
+  return u"u" + std::u16string(rest);                    // wa, wo, wai, wan, wang
 }
 
 bool IsIFinal(std::u16string_view f) { return StartsWith(f, u'i'); }
@@ -122,11 +125,16 @@ std::optional<std::u16string> ZhuyinSyllable(std::u16string_view s) {
 
 std::u16string WithZhuyinTone(std::u16string zhuyin, int tone) {
   switch (tone) {
-    case 2: return zhuyin + u"ˊ";
-    case 3: return zhuyin + u"ˇ";
-    case 4: return zhuyin + u"ˋ";
-    case 5: return u"˙" + zhuyin;
-    default: return zhuyin;
+    case 2:
+      return zhuyin + u"ˊ";
+    case 3:
+      return zhuyin + u"ˇ";
+    case 4:
+      return zhuyin + u"ˋ";
+    case 5:
+      return u"˙" + zhuyin;
+    default:
+      return zhuyin;
   }
 }
 

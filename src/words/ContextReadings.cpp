@@ -1,7 +1,7 @@
 #include "ContextReadings.h"
 
-#include "ReadingRules.h"
 #include "Han.h"
+#include "ReadingRules.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -20,7 +20,8 @@ bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 }  // namespace
 
-ReadingStream::ReadingStream(const WordTable& table, std::size_t maxRun) : table_(table), maxRun_(std::max<std::size_t>(maxRun, 2)) {}
+ReadingStream::ReadingStream(const WordTable& table, std::size_t maxRun)
+    : table_(table), maxRun_(std::max<std::size_t>(maxRun, 2)) {}
 
 void ReadingStream::append(std::u16string_view text) {
   buffer_ += text;
@@ -190,7 +191,8 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
     for (std::size_t k = 0; k < word.size();) {
       const std::size_t at = k;
       const char32_t c = NextCodePoint(word, k);
-      const std::u16string_view syllable = syllables ? table_.syllable(syllables[characterIndex++]) : std::u16string_view{};
+      const std::u16string_view syllable =
+          syllables ? table_.syllable(syllables[characterIndex++]) : std::u16string_view{};
       PlacedReading& placed = out[i + at];
       std::u16string_view rule;
       bool overrides = false;

@@ -57,17 +57,18 @@ class ReadingStream {
  private:
   void settle(std::size_t end);
   void readRun(std::size_t start, std::size_t end);
-  std::u16string_view usualReadingAt(std::u16string_view word, std::size_t at, std::size_t end, const WordInfo& info) const;
+  std::u16string_view usualReadingAt(std::u16string_view word, std::size_t at, std::size_t end,
+                                     const WordInfo& info) const;
 
   const WordTable& table_;
   std::size_t maxRun_;
-  std::u16string buffer_;       // some already taken text (context), then the text not yet final
-  std::size_t settled_ = 0;     // buffer_[..settled_) is final
-  std::size_t taken_ = 0;       // buffer_[..taken_) has been taken
+  std::u16string buffer_;                // some already taken text (context), then the text not yet final
+  std::size_t settled_ = 0;              // buffer_[..settled_) is final
+  std::size_t taken_ = 0;                // buffer_[..taken_) has been taken
   std::vector<PlacedReading> readings_;  // for buffer_[taken_..settled_)
-  std::vector<std::int64_t> best_;     // per code unit of a run: the best path's weight from there
-  std::vector<std::uint32_t> next_;   // where the best path's word from there ends
-  std::vector<WordInfo> chosen_;      // that word
+  std::vector<std::int64_t> best_;       // per code unit of a run: the best path's weight from there
+  std::vector<std::uint32_t> next_;      // where the best path's word from there ends
+  std::vector<WordInfo> chosen_;         // that word
 };
 
 // The readings of a whole text, one per code unit.

@@ -30,15 +30,24 @@ std::vector<Column> ColumnsOf(const WordListOptions& options) {
 
 std::string_view HeaderOf(Column column) {
   switch (column) {
-    case Column::Character: return "character";
-    case Column::CodePoint: return "code point";
-    case Column::Strokes: return "strokes";
-    case Column::Reading: return "reading";
-    case Column::Readings: return "readings";
-    case Column::Count: return "count";
-    case Column::Radical: return "radical";
-    case Column::Residual: return "residual strokes";
-    case Column::Words: return "words";
+    case Column::Character:
+      return "character";
+    case Column::CodePoint:
+      return "code point";
+    case Column::Strokes:
+      return "strokes";
+    case Column::Reading:
+      return "reading";
+    case Column::Readings:
+      return "readings";
+    case Column::Count:
+      return "count";
+    case Column::Radical:
+      return "radical";
+    case Column::Residual:
+      return "residual strokes";
+    case Column::Words:
+      return "words";
   }
   return {};
 }
@@ -49,8 +58,12 @@ bool PerItem(Column column) { return column == Column::Reading || column == Colu
 class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const WordListOptions& options)
-      : out_(out), csv_(options.format == Format::Csv), bom_(options.bom), columns_(ColumnsOf(options)),
-        readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
+      : out_(out),
+        csv_(options.format == Format::Csv),
+        bom_(options.bom),
+        columns_(ColumnsOf(options)),
+        readings_(options.tone, options.ascii),
+        placed_(options.tone, options.ascii),
         words_(options.tone, options.ascii, options.words),
         counted_(std::find(columns_.begin(), columns_.end(), Column::Count) != columns_.end()) {}
 
@@ -111,19 +124,32 @@ class DelimitedWriter : public ItemWriter {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       std::string text;
       switch (columns_[i]) {
-        case Column::Character: AppendUtf8(item.character.units, text); break;
-        case Column::CodePoint: text = CodePointLabel(item.character.codePoint); break;
-        case Column::Strokes: if (entry) text = std::to_string(entry->strokes); break;
+        case Column::Character:
+          AppendUtf8(item.character.units, text);
+          break;
+        case Column::CodePoint:
+          text = CodePointLabel(item.character.codePoint);
+          break;
+        case Column::Strokes:
+          if (entry) text = std::to_string(entry->strokes);
+          break;
         case Column::Readings: {
           const auto& shown = readings_.of(item);
           for (std::size_t r = 0; r < shown.size(); ++r) (text += r ? "," : "") += *shown[r];
           break;
         }
         case Column::Reading:
-        case Column::Count: continue;  // written per item
-        case Column::Radical: if (radical) AppendUtf8(radical->radical, text); break;
-        case Column::Residual: if (radical) text = std::to_string(radical->residualStrokes); break;
-        case Column::Words: if (entry) text = words_.cell(item.character.codePoint); break;
+        case Column::Count:
+          continue;  // written per item
+        case Column::Radical:
+          if (radical) AppendUtf8(radical->radical, text);
+          break;
+        case Column::Residual:
+          if (radical) text = std::to_string(radical->residualStrokes);
+          break;
+        case Column::Words:
+          if (entry) text = words_.cell(item.character.codePoint);
+          break;
       }
       field(text, kept, i > 0);
       kept += '\0';

@@ -51,11 +51,20 @@ constexpr std::string_view kTail = "</div>\n</body>\n</html>\n";
 void AppendEscaped(std::string_view utf8, std::string& out) {
   for (const char c : utf8) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
 }
@@ -91,7 +100,8 @@ class HtmlWriter : public ItemWriter {
 
   void between(const TextCharacter& c) override {
     // White space stays; other control characters have no place in HTML.
-    if (c.codePoint == u'\n' || c.codePoint == u'\t' || (c.codePoint >= 0x20 && (c.codePoint < 0x7F || c.codePoint > 0x9F)))
+    if (c.codePoint == u'\n' || c.codePoint == u'\t' ||
+        (c.codePoint >= 0x20 && (c.codePoint < 0x7F || c.codePoint > 0x9F)))
       out_.appendUtf16(c.units);
   }
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
-#include <optional>
 #include <utility>
 
 namespace quorravel::words {
@@ -49,7 +49,8 @@ bool Before(const SortKey& a, const SortKey& b, SortOrder order) {
   if (order == SortOrder::Radical) {
     if (a.radicalGroup != 0 || b.radicalGroup != 0)
       return std::tie(a.radicalGroup, a.codePoint) < std::tie(b.radicalGroup, b.codePoint);
-    return std::tie(a.radical, a.residual, a.pinyin, a.codePoint) < std::tie(b.radical, b.residual, b.pinyin, b.codePoint);
+    return std::tie(a.radical, a.residual, a.pinyin, a.codePoint) <
+           std::tie(b.radical, b.residual, b.pinyin, b.codePoint);
   }
   if (order == SortOrder::Strokes) {
     const int groupA = a.group == 2 ? 1 : 0, groupB = b.group == 2 ? 1 : 0;  // found, then not found
@@ -108,7 +109,8 @@ std::vector<std::size_t> SortedPlaces(const std::vector<Item>& items, SortOrder 
   std::vector<std::uint32_t> byKey;
   for (std::uint32_t id = 0; id < ids; ++id)
     if (keys[id]) byKey.push_back(id);
-  std::sort(byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return Before(*keys[a], *keys[b], order); });
+  std::sort(byKey.begin(), byKey.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return Before(*keys[a], *keys[b], order); });
   std::vector<std::size_t> start(ids + 1, 0);
   for (const Item& item : items) ++start[item.id + 1];
   // Turn the counts into each id's first place, in key order.

@@ -25,8 +25,9 @@ std::vector<WordsText::Word> WordsText::operator()(char32_t codePoint) const {
       rest = space == std::u16string_view::npos ? std::u16string_view() : rest.substr(space + 1);
       if (!first && style_ == ToneStyle::Zhuyin) word.reading += ' ';
       // A syllable starting with a, o or e after another takes an apostrophe (xī'ān).
-      const bool apostrophe = !first && !syllable.empty() && (style_ == ToneStyle::Marks || style_ == ToneStyle::None) &&
-                              std::u16string_view(u"aɑāáǎàoōóǒòeēéěè").find(syllable.front()) != std::u16string_view::npos;
+      const bool apostrophe =
+          !first && !syllable.empty() && (style_ == ToneStyle::Marks || style_ == ToneStyle::None) &&
+          std::u16string_view(u"aɑāáǎàoōóǒòeēéěè").find(syllable.front()) != std::u16string_view::npos;
       if (apostrophe) word.reading += '\'';
       AppendUtf8(syllable, word.reading);
     }
@@ -79,8 +80,8 @@ std::u16string_view ReadingOf(const Item& item) {
 bool ReadingOnlyUsual(const Item& item) {
   const auto& entry = item.result->entry;
   const bool several = entry && entry->readings.size() > 1;
-  return several && (item.readingSource == words::ReadingSource::Usual ||
-                     item.readingSource == words::ReadingSource::None);
+  return several &&
+         (item.readingSource == words::ReadingSource::Usual || item.readingSource == words::ReadingSource::None);
 }
 
 const std::vector<const std::string*>& ReadingText::of(const Item& item) {
@@ -95,9 +96,12 @@ const std::vector<const std::string*>& ReadingText::of(const Item& item) {
 
 std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& options) {
   switch (options.format) {
-    case Format::Json: return MakeJsonWriter(out, options);
-    case Format::Html: return MakeHtmlWriter(out, options);
-    default: return MakeDelimitedWriter(out, options);
+    case Format::Json:
+      return MakeJsonWriter(out, options);
+    case Format::Html:
+      return MakeHtmlWriter(out, options);
+    default:
+      return MakeDelimitedWriter(out, options);
   }
 }
 

@@ -4,10 +4,10 @@
 
 #include "CharEntry.h"
 #include "CharacterLookup.h"
+#include "ContextReadings.h"
 #include "Output.h"
 #include "Pinyin.h"
 #include "WordListOptions.h"
-#include "ContextReadings.h"
 
 #include <cstdint>
 #include <memory>

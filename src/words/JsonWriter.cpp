@@ -41,8 +41,12 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const WordListOptions& options)
-      : out_(out), count_(options.count), readings_(options.tone, options.ascii), placed_(options.tone, options.ascii),
-        words_(options.tone, options.ascii, options.words), withWords_(options.words > 0) {}
+      : out_(out),
+        count_(options.count),
+        readings_(options.tone, options.ascii),
+        placed_(options.tone, options.ascii),
+        words_(options.tone, options.ascii, options.words),
+        withWords_(options.words > 0) {}
 
   void begin() override { out_.append("["); }
 
@@ -91,7 +95,8 @@ class JsonWriter : public ItemWriter {
     details = ",\"radical\":";
     const auto radical = entry ? BuiltinRadicals().find(c) : std::nullopt;
     if (radical) AppendJsonString(ToUtf8(radical->radical), details);
-    details += radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
+    details +=
+        radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
     if (withWords_) {
       details += ",\"words\":[";
       if (entry) {

@@ -17,9 +17,7 @@ bool Doubled(std::u16string_view word) {
 bool ClausePunctuation(char32_t c) { return In(c, U"，。、；：！？,.;:!?"); }
 // A code, a name or a quoted value, not Chinese and not a clause's punctuation: %d, "-", <参数>.
 bool IsCode(char32_t c) { return c && !IsHan(c) && !ClausePunctuation(c); }
-bool RowCount(const RuleContext& c) {
-  return IsNumeral(c.before) || In(c.before, U"第每多首末该此续");
-}
+bool RowCount(const RuleContext& c) { return IsNumeral(c.before) || In(c.before, U"第每多首末该此续"); }
 // What follows a copula 为: a code or a number, an adjective, a numeral or measure word.
 bool Value(const RuleContext& c) {
   const bool adjectiveAlone = c.afterClass == 'a' && (!IsHan(c.afterNext) || In(c.afterNext, U"的了则时"));
@@ -49,14 +47,12 @@ std::u16string_view RuleReading(const RuleContext& c) {
       if (c.beforeClass == 'v' && c.beforeWord != u"是") return u"wéi";
       if (c.yiBefore || Is(c.beforeWord, {u"其", u"之"})) return u"wéi";  // 以…为…, 称其为
       // After "then", "if", "all" the copula states a value or kind: 则为真, 如果为负数, 均为中文.
-      if (Is(c.beforeWord, {u"则", u"若", u"如果", u"假如", u"倘若", u"如若", u"均"}) && !ForSomeone(c))
-        return u"wéi";
+      if (Is(c.beforeWord, {u"则", u"若", u"如果", u"假如", u"倘若", u"如若", u"均"}) && !ForSomeone(c)) return u"wéi";
       if (Is(c.beforeWord, {u"皆", u"都", u"亦", u"也", u"仍"}) && Value(c) && !ForSomeone(c)) return u"wéi";
       // A term and its value: 大小为 10, 主体为空, <参数> 为 "-".
       // After a code, a code that follows may be what the action is for (为 <machine> 创建): only a quoted
       // value or a number counts there.
-      if ((In(c.beforeClass, U"nbq") || (CodeBefore(c) && (IsHan(c.after) || Literal(c.after)))) && Value(c) &&
-          c.after)
+      if ((In(c.beforeClass, U"nbq") || (CodeBefore(c) && (IsHan(c.after) || Literal(c.after)))) && Value(c) && c.after)
         return u"wéi";
       return {};
     case U'行':
@@ -64,19 +60,20 @@ std::u16string_view RuleReading(const RuleContext& c) {
       // A line named by what it holds or where it stands: 标题行, 输入行, 当前行, %s 行;
       // not "will do" (方法行不行, 这样行吗).
       if (In(c.after, U"不吗吧啊呢得了") || !c.firstInWord) return {};
-      if (c.alone && (c.beforeClass == 'n' || Is(c.beforeWord, {u"输入", u"输出", u"当前", u"空"})))
-        return u"háng";
+      if (c.alone && (c.beforeClass == 'n' || Is(c.beforeWord, {u"输入", u"输出", u"当前", u"空"}))) return u"háng";
       if (CodeBefore(c)) return u"háng";
       return {};
     case U'过':
       // The aspect particle after a verb: 封装过的, 见过, 用过; not 过来 过去 (words of their own).
       if (c.alone && c.beforeClass == 'v' && !In(c.after, U"来去") && c.afterClass != 'a' &&
-          !In(c.after, U"多少深浅大小长短高低快慢早晚久重轻宽窄") && !In(c.before, U"跳越绕略穿跨闪翻漏放躲熬挺度经通路错超胜掠溜滑划混瞒盖压透"))
+          !In(c.after, U"多少深浅大小长短高低快慢早晚久重轻宽窄") &&
+          !In(c.before, U"跳越绕略穿跨闪翻漏放躲熬挺度经通路错超胜掠溜滑划混瞒盖压透"))
         return u"guo";
       return {};
     case U'相':
       // "Looks": a noun's or adjective's 相 closing a phrase (一副可怜相); xiāng "mutually" leads a verb.
-      if ((c.alone ? In(c.beforeClass, U"anv") : !c.firstInWord) && c.afterClass != 'v' && (!IsHan(c.after) || In(c.after, U"的了")))
+      if ((c.alone ? In(c.beforeClass, U"anv") : !c.firstInWord) && c.afterClass != 'v' &&
+          (!IsHan(c.after) || In(c.after, U"的了")))
         return u"xiàng";
       return {};
     case U'当':

@@ -42,17 +42,17 @@ namespace quorravel::words {
 // What a rule sees around one character.
 struct RuleContext {
   char32_t character = 0;
-  char32_t before = 0;       // the character before, white space skipped; 0 at the start
-  char32_t after = 0;        // the character after, white space skipped; 0 at the end
-  char32_t afterNext = 0;    // the character after the word after; 0 if none
-  bool lineBreakBefore = false;  // a line break lies between the character and `before`
-  char beforeClass = 0;      // word class of the word before (jieba's tag letter), 0 if none
+  char32_t before = 0;             // the character before, white space skipped; 0 at the start
+  char32_t after = 0;              // the character after, white space skipped; 0 at the end
+  char32_t afterNext = 0;          // the character after the word after; 0 if none
+  bool lineBreakBefore = false;    // a line break lies between the character and `before`
+  char beforeClass = 0;            // word class of the word before (jieba's tag letter), 0 if none
   std::u16string_view beforeWord;  // that word
-  char afterClass = 0;       // word class of the word after
-  bool alone = true;         // the character is a word of its own
-  char wordClass = 0;        // class of the word it is in
+  char afterClass = 0;             // word class of the word after
+  bool alone = true;               // the character is a word of its own
+  char wordClass = 0;              // class of the word it is in
   bool firstInWord = true;
-  bool yiBefore = false;     // 以, a word of its own, shortly before in the same run (以…为…)
+  bool yiBefore = false;  // 以, a word of its own, shortly before in the same run (以…为…)
 };
 
 // Whether any rule speaks of the character (the others skip the context).

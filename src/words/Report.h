@@ -34,7 +34,7 @@ class Report {
   static constexpr std::size_t kListed = 50;
   std::uint64_t characters_ = 0, items_ = 0, found_ = 0, notFound_ = 0, blank_ = 0;
   std::unordered_set<char32_t> missing_;  // distinct characters not found
-  std::bitset<0x10000> missingBmp_;        // those below U+10000 again: asked for every item, cheaply
+  std::bitset<0x10000> missingBmp_;       // those below U+10000 again: asked for every item, cheaply
   std::vector<char32_t> listed_;          // the first kListed of them, in order
 };
 

@@ -14,8 +14,8 @@
 
 #include "CharacterLookup.h"
 #include "ItemWriter.h"
-#include "WordListOptions.h"
 #include "Report.h"
+#include "WordListOptions.h"
 
 #include <cstdint>
 #include <deque>
@@ -79,8 +79,8 @@ class WordList {
   std::vector<std::uint32_t> bmpIndex_ = std::vector<std::uint32_t>(0x10000, kNone);
   std::unordered_map<char32_t, std::uint32_t> otherIndex_;
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-  std::u16string text_;                        // in text order, without --unique: the whole text
-  words::ReadingStream readings_;              // the readings of the text as it comes
+  std::u16string text_;            // in text order, without --unique: the whole text
+  words::ReadingStream readings_;  // the readings of the text as it comes
 };
 
 }  // namespace quorravel::words

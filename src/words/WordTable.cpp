@@ -181,7 +181,8 @@ WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) c
     const std::uint32_t flags = single >> 16 & 0xFF;
     if (!(flags & kHasReading)) {  // everything is in `singles`
       Found found{(flags & kIsWord) != 0, (flags & kIsPrefix) != 0, {}};
-      if (found.isWord) found.word = {static_cast<std::int16_t>(single & 0xFFFF), static_cast<char>(single >> 24), nullptr};
+      if (found.isWord)
+        found.word = {static_cast<std::int16_t>(single & 0xFFFF), static_cast<char>(single >> 24), nullptr};
       return found;
     }
     index = a_.bmp[text[0]];
@@ -190,8 +191,7 @@ WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) c
     for (std::size_t at = FirstSlot(hash, a_.slotCount);; at = at + 1 == a_.slotCount ? 0 : at + 1) {
       const std::uint32_t* n = a_.slots + at * 3;
       if ((n[0] & 0xFF) == 0) return {};
-      if (n[2] >> 24 == tag && (n[0] & 0xFF) == text.size() &&
-          SameUnits(text, a_.keys + (n[0] >> 8))) {
+      if (n[2] >> 24 == tag && (n[0] & 0xFF) == text.size() && SameUnits(text, a_.keys + (n[0] >> 8))) {
         index = static_cast<std::uint32_t>(at + 1);
         break;
       }

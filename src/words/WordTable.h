@@ -20,26 +20,26 @@
 namespace quorravel::words {
 
 struct WordInfo {
-  std::int32_t weight = 0;    // 1000 × ln(frequency / the sum of all frequencies), rounded
-  char wordClass = 0;         // first letter of jieba's tag: 'v', 'n', 'r'...; 0 when unknown
+  std::int32_t weight = 0;                 // 1000 × ln(frequency / the sum of all frequencies), rounded
+  char wordClass = 0;                      // first letter of jieba's tag: 'v', 'n', 'r'...; 0 when unknown
   const std::uint16_t* reading = nullptr;  // one syllable number per character; null: none
 };
 
 // The arrays, as embed_words writes them.
 struct WordTableArrays {
-  const char16_t* keys;                 // every word's code units back to back
-  const std::uint32_t* slots;           // 3 words a slot: a key's node (see WordTable.cpp), or 0s
+  const char16_t* keys;        // every word's code units back to back
+  const std::uint32_t* slots;  // 3 words a slot: a key's node (see WordTable.cpp), or 0s
   std::uint32_t slotCount;
-  const std::uint32_t* bmp;             // slot + 1 of each one-unit key, 0x10000 entries
-  const std::uint32_t* singles;         // of each one-unit key, its node's word 2 (weight, flags), class in the tag's place
-  const std::uint32_t* pairs;           // kPairBits bits: set for the first two units of every longer key
-  const std::uint16_t* readings;        // syllable numbers
-  const char16_t* syllableUnits;        // every syllable's code units back to back
+  const std::uint32_t* bmp;       // slot + 1 of each one-unit key, 0x10000 entries
+  const std::uint32_t* singles;   // of each one-unit key, its node's word 2 (weight, flags), class in the tag's place
+  const std::uint32_t* pairs;     // kPairBits bits: set for the first two units of every longer key
+  const std::uint16_t* readings;  // syllable numbers
+  const char16_t* syllableUnits;  // every syllable's code units back to back
   const std::uint32_t* syllableStarts;  // where syllable n starts; n + 1 where it ends
   std::uint32_t syllableCount;
-  std::int32_t unknownWeight;           // the weight of a character that is no word
+  std::int32_t unknownWeight;  // the weight of a character that is no word
   std::uint32_t maxWordUnits;
-  std::uint32_t keyUnitCount;           // the sizes of keys and readings
+  std::uint32_t keyUnitCount;  // the sizes of keys and readings
   std::uint32_t readingCount;
 };
 

@@ -13,9 +13,9 @@
 #include "Translations.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
-#include <QCloseEvent>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,8 +24,8 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTestEventList>
+#include <QTimer>
 
 #include <unordered_map>
 
@@ -96,12 +96,14 @@ void QueryTest::query_data() {
   for (QChar c : QStringLiteral("钓鱼岛是中国的领土和主权")) fishing << LineOf(c.unicode());
   QTest::newRow("the default query: twelve lines") << "钓鱼岛是中国的领土和主权" << fishing;
   QTest::newRow("中国") << "中国"
-                        << QStringList{QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""), QStringLiteral("\"国\"\t8\t\"guó\"")};
+                        << QStringList{QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\""),
+                                       QStringLiteral("\"国\"\t8\t\"guó\"")};
   QTest::newRow("牙: its own line") << "牙" << QStringList{QStringLiteral("\"牙\"\t4\t\"yá\"")};
   QTest::newRow("合: its own line") << "合" << QStringList{QStringLiteral("\"合\"\t6\t\"gě,hé\"")};
   QTest::newRow("a space between the second and third")
       << "中国 人" << QStringList{LineOf(u'中'), LineOf(u'国'), QString(), LineOf(u'人')};
-  QTest::newRow("above U+FFFF: two empty lines") << QString::fromUcs4(U"\U00020000") << QStringList{QString(), QString()};
+  QTest::newRow("above U+FFFF: two empty lines")
+      << QString::fromUcs4(U"\U00020000") << QStringList{QString(), QString()};
   QTest::newRow("repeated and unknown characters")
       << "中x中" << QStringList{LineOf(u'中'), QStringLiteral("\"x\""), LineOf(u'中')};
   QTest::newRow("empty box") << "" << QStringList{};
@@ -129,7 +131,7 @@ void QueryTest::lookupChar() {
 }
 
 void QueryTest::enterSequences_data() {
-  QTest::addColumn<QString>("text");       // in ComboBox1 before the keys
+  QTest::addColumn<QString>("text");  // in ComboBox1 before the keys
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<bool>("defaultFirst");  // a key press in the box came before
   QTest::addColumn<int>("page");
@@ -152,6 +154,7 @@ void QueryTest::enterSequences_data() {
   paste.addKeyClick(Qt::Key_Return);
 
   const QString zhongguo = Shown({LineOf(u'中'), LineOf(u'国')});
+  // clang-format off
   QTest::newRow("fresh box, first Enter: no search") << "中国" << "" << false << 0 << "ComboBox1" << enter << "";
   QTest::newRow("fresh box, second Enter searches") << "中国" << "" << false << 0 << "ComboBox1" << twice << zhongguo;
   QTest::newRow("after a typed character") << "中" << "" << false << 0 << "ComboBox1" << typed
@@ -163,6 +166,7 @@ void QueryTest::enterSequences_data() {
   QTest::newRow("on the strip, 生字表 tab shown") << "中国" << "" << true << 1 << "PageControl1" << enter << "";
   QTest::newRow("on the strip, About tab shown") << "中国" << "" << true << 2 << "PageControl1" << enter << "";
   QTest::newRow("on Button4: clicks Button4 only") << "中国" << "" << true << 0 << "Button4" << enter << "";
+  // clang-format on
 }
 
 void QueryTest::enterSequences() {
@@ -315,8 +319,10 @@ void QueryTest::closeDuringALongQueryClosesAfterIt() {
 void QueryTest::webButtons_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("page");
+  // clang-format off
   QTest::newRow("Button2: the update page") << "Button2" << "/?qq=";
   QTest::newRow("Button4: further lookups") << "Button4" << "/data/?qq=";
+  // clang-format on
 }
 
 void QueryTest::webButtons() {
@@ -464,7 +470,8 @@ void QueryTest::contextMenusSpeakChinese() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   Edit(form.Memo_Info)->setPlainText(QStringLiteral("中国"));
-  QWidget* target = box == "Memo_Info" ? Edit(form.Memo_Info)->viewport() : static_cast<QWidget*>(Editor(form.ComboBox1));
+  QWidget* target =
+      box == "Memo_Info" ? Edit(form.Memo_Info)->viewport() : static_cast<QWidget*>(Editor(form.ComboBox1));
   QStringList entries;
   QTimer::singleShot(0, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -519,7 +526,8 @@ void QueryTest::webButtonFailureIsShown() {
                  field->font().pixelSize() == Widget(&form)->font().pixelSize();
     }
     if (QApplication::focusWidget()) focused = QApplication::focusWidget()->objectName();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : message, Qt::Key_Return);  // Enter closes it
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : message,
+                    Qt::Key_Return);  // Enter closes it
     closedByEnter = !message->isVisible();
     if (!closedByEnter) message->close();
   });

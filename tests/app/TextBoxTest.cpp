@@ -101,13 +101,16 @@ void TextBoxTest::keysAsTheToolkitsBoxes_data() {
       << words << keys({{Qt::Key_End, none}, {Qt::Key_Left, ctrl}, {Qt::Key_Left, ctrl}, {Qt::Key_Left, ctrl}}) << words
       << 8;
   QTest::newRow("Ctrl+Backspace deletes the last word")
-      << words << keys({{Qt::Key_End, none}, {Qt::Key_Backspace, ctrl}}) << QStringLiteral("abc def 中国人 你好 ") << 15;
+      << words << keys({{Qt::Key_End, none}, {Qt::Key_Backspace, ctrl}}) << QStringLiteral("abc def 中国人 你好 ")
+      << 15;
   QTest::newRow("Ctrl+Delete deletes the first word and its space")
       << words << keys({{Qt::Key_Delete, ctrl}}) << QStringLiteral("def 中国人 你好 xyz") << 0;
   QTest::newRow("Ctrl+Shift+Right selects a word, typing replaces it")
-      << QStringLiteral("abc def") << keys({{Qt::Key_Right, shiftCtrl}, {Qt::Key_Q, none}}) << QStringLiteral("qdef") << 1;
+      << QStringLiteral("abc def") << keys({{Qt::Key_Right, shiftCtrl}, {Qt::Key_Q, none}}) << QStringLiteral("qdef")
+      << 1;
   QTest::newRow("Chinese run and punctuation")
-      << QStringLiteral("中国人abc, foo.bar") << keys({{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}})
+      << QStringLiteral("中国人abc, foo.bar")
+      << keys({{Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}, {Qt::Key_Right, ctrl}})
       << QStringLiteral("中国人abc, foo.bar") << -1;
   QTest::newRow("Right over e and a combining accent")
       << QStringLiteral("e\u0301x") << keys({{Qt::Key_Right, none}}) << QStringLiteral("e\u0301x") << 2;
@@ -118,7 +121,8 @@ void TextBoxTest::keysAsTheToolkitsBoxes_data() {
   QTest::newRow("Left back over the family")
       << u'a' + Family() << keys({{Qt::Key_End, none}, {Qt::Key_Left, none}}) << u'a' + Family() << 1;
   QTest::newRow("Backspace takes the accent alone")
-      << QStringLiteral("e\u0301x") << keys({{Qt::Key_Right, none}, {Qt::Key_Backspace, none}}) << QStringLiteral("ex") << 1;
+      << QStringLiteral("e\u0301x") << keys({{Qt::Key_Right, none}, {Qt::Key_Backspace, none}}) << QStringLiteral("ex")
+      << 1;
   QTest::newRow("Delete takes the whole cluster")
       << QStringLiteral("e\u0301x") << keys({{Qt::Key_Delete, none}}) << QStringLiteral("x") << 0;
   QTest::newRow("Shift+Right selects the cluster, typing replaces it")
@@ -176,7 +180,8 @@ void TextBoxTest::keyboardSelectionIsOfferedAndMiddleClickPastes() {
   QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("中文"));
 
   // The middle button pastes the primary selection where it is pressed: at the result box's end.
-  QTest::mouseClick(view->viewport(), Qt::MiddleButton, {}, QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
+  QTest::mouseClick(view->viewport(), Qt::MiddleButton, {},
+                    QPoint(view->viewport()->width() - 5, view->viewport()->height() - 5));
   QCOMPARE(view->toPlainText(), QStringLiteral("first line\nsecond中文"));
   // The clipboard proper is untouched.
   QVERIFY(QGuiApplication::clipboard()->text(QClipboard::Clipboard) != QStringLiteral("中文"));
@@ -312,7 +317,8 @@ void TextBoxTest::pageDownPagesThroughATallLine() {
   // A page on is some screen lines into the tall line, and its first line has scrolled off.
   QTest::keyClick(view, Qt::Key_PageDown);
   const qsizetype caret = view->EditState()->Cursor();
-  const qsizetype rowLength = view->viewport()->width() / QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("word "));
+  const qsizetype rowLength =
+      view->viewport()->width() / QFontMetrics(view->font()).horizontalAdvance(QStringLiteral("word "));
   QVERIFY2(caret > 2 * rowLength * 5 && caret < 2000, qPrintable(QString::number(caret)));
   QVERIFY(view->EditState()->CharacterAt(QPoint(2, 2) + view->viewport()->pos()) > 0);
   QTest::keyClick(view, Qt::Key_PageUp);
@@ -329,8 +335,8 @@ void TextBoxTest::dragPastTheEdgeScrolls() {
   QWidget* viewport = view->viewport();
   QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
   // Held below the box, without moving on: the view scrolls and the selection follows.
-  QMouseEvent below(QEvent::MouseMove, QPointF(5, viewport->height() + 20), viewport->mapToGlobal(QPointF(5, viewport->height() + 20)),
-                    Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent below(QEvent::MouseMove, QPointF(5, viewport->height() + 20),
+                    viewport->mapToGlobal(QPointF(5, viewport->height() + 20)), Qt::NoButton, Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &below);
   QTRY_VERIFY(view->TopLine() >= 5);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, viewport->height() + 20));
@@ -344,7 +350,8 @@ void TextBoxTest::dragPastTheEdgeScrolls() {
   QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
   QVERIFY(view->selectedText().isEmpty());
   QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(5, 5));
-  QMouseEvent above(QEvent::MouseMove, QPointF(5, -20), viewport->mapToGlobal(QPointF(5, -20)), Qt::NoButton, Qt::LeftButton, {});
+  QMouseEvent above(QEvent::MouseMove, QPointF(5, -20), viewport->mapToGlobal(QPointF(5, -20)), Qt::NoButton,
+                    Qt::LeftButton, {});
   QApplication::sendEvent(viewport, &above);
   QTRY_COMPARE(view->TopLine(), 0);
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(5, -20));
@@ -359,7 +366,8 @@ void TextBoxTest::clickFindsTheCaretAcrossPiecesOfALongLine() {
   for (int i = 0; line.size() < 20000; ++i) line += QStringLiteral("汉字%1 ").arg(i);
   view->setPlainText(QStringLiteral("head\n") + line + QStringLiteral("\ntail"));
   view->setFocus();
-  for (qsizetype pos : {qsizetype(5), qsizetype(4096), qsizetype(4100), qsizetype(8191), qsizetype(12290), line.size() + 4}) {
+  for (qsizetype pos :
+       {qsizetype(5), qsizetype(4096), qsizetype(4100), qsizetype(8191), qsizetype(12290), line.size() + 4}) {
     view->EditState()->MoveCursor(pos, false);
     const QRect caret = static_cast<QWidget*>(view)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY(view->viewport()->geometry().contains(caret.center()));
@@ -496,7 +504,8 @@ void RecordEvent(QAccessibleEvent* event) { toldEvents.append({event->type(), ev
 
 void TextBoxTest::screenReadersAreToldOfChanges() {
   // Only where a screen reader could listen (the accessibility bus is on).
-  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000)) QSKIP("no accessibility bus: run on a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+  if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+    QSKIP("no accessibility bus: run on a session bus with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
   Boxes boxes;
   QVERIFY(ShowActive(&boxes.form));
   auto* view = boxes.View();
@@ -511,13 +520,16 @@ void TextBoxTest::screenReadersAreToldOfChanges() {
   const Step steps[] = {
       {"typing", [&] { QTest::keyClicks(view, QStringLiteral("ab")); }, QAccessible::TextInserted},
       {"Left", [&] { QTest::keyClick(view, Qt::Key_Left); }, QAccessible::TextCaretMoved},
-      {"Shift+Home", [&] { QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier); }, QAccessible::TextSelectionChanged},
+      {"Shift+Home", [&] { QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier); },
+       QAccessible::TextSelectionChanged},
       {"Delete", [&] { QTest::keyClick(view, Qt::Key_Delete); }, QAccessible::TextRemoved},
       {"undo", [&] { QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); }, QAccessible::TextInserted},
-      {"typing over a selection", [&] {
+      {"typing over a selection",
+       [&] {
          QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
          QTest::keyClick(view, Qt::Key_X);
-       }, QAccessible::TextUpdated},
+       },
+       QAccessible::TextUpdated},
       {"the query box's text", [&] { boxes.box.SetText(u"国"); }, QAccessible::TextUpdated},
   };
   for (const Step& step : steps) {

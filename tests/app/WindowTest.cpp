@@ -5,12 +5,12 @@
 #include "Unit1.h"
 
 #include "CharTable.h"
+#include "LinesView.h"
 
 #include <QFile>
-#include "LinesView.h"
-#include <QStatusBar>
 #include <QFontInfo>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 
@@ -21,7 +21,6 @@ QWidget* Control(TForm1& form, const QString& name) {
   if (window->objectName() == name) return window;
   return window->findChild<QWidget*>(name);
 }
-
 
 }  // namespace
 
@@ -57,6 +56,7 @@ class WindowTest : public QObject {
 void WindowTest::texts_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("text");
+  // clang-format off
   QTest::newRow("Form1") << "Form1" << "Quorravel1.0.20131129";
   QTest::newRow("Button1") << "Button1" << "退出";
   QTest::newRow("Button2") << "Button2" << "软件更新";
@@ -70,6 +70,7 @@ void WindowTest::texts_data() {
   QTest::newRow("Label2: full-width colon, curly quotes") << "Label2" << "\u5982\uFF1A\u201C\u4E2D\u56FD\u201D";
   QTest::newRow("ComboBox1") << "ComboBox1" << "钓鱼岛是中国的领土和主权";
   QTest::newRow("Label4: three phrases of four") << "Label4" << "免费软件 欢迎转发 敬请指正";
+  // clang-format on
 }
 
 void WindowTest::texts() {
@@ -102,7 +103,8 @@ void WindowTest::programTextsAndStatus() {
   // The count is the table's own, read from Memo_DB at start-up.
   const auto count = quorravel::BuiltinCharTable().lineCount();
   QCOMPARE(form.StatusBar1->PanelCount(), 1);
-  QCOMPARE(Q(form.StatusBar1->Panels(0)->Text()), QStringLiteral("当前数据库版本:1.0.20131129.") + QString::number(count));
+  QCOMPARE(Q(form.StatusBar1->Panels(0)->Text()),
+           QStringLiteral("当前数据库版本:1.0.20131129.") + QString::number(count));
 }
 
 void WindowTest::siteAddress() {
@@ -112,8 +114,8 @@ void WindowTest::siteAddress() {
   QVERIFY(site.path().isEmpty());
   // A reserved example host, never a real one.
   const QString host = site.host();
-  QVERIFY2(host.endsWith(".example") || host.endsWith(".test") || host == "example.com" ||
-               host == "example.net" || host == "example.org" || host.endsWith(".example.com"),
+  QVERIFY2(host.endsWith(".example") || host.endsWith(".test") || host == "example.com" || host == "example.net" ||
+               host == "example.org" || host.endsWith(".example.com"),
            qPrintable(host));
   QCOMPARE(Q(form.Label1->Caption()), Q(SiteName) + u' ' + Q(SiteAddress) + QStringLiteral("      我为人人 人人为我"));
   QVERIFY(!SiteName.IsEmpty() && !Q(SiteName).contains(u' '));
@@ -127,6 +129,7 @@ void WindowTest::geometry_data() {
   QTest::addColumn<QString>("parent");
   QTest::addColumn<QRect>("place");
   QTest::addColumn<bool>("visible");
+  // clang-format off
   QTest::newRow("StatusBar1") << "StatusBar1" << "Form1" << QRect(0, 489, 409, 19) << true;
   QTest::newRow("Button1") << "Button1" << "Form1" << QRect(326, 458, 75, 25) << true;
   QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << "Form1" << QRect(8, 462, 121, 27) << false;
@@ -145,6 +148,7 @@ void WindowTest::geometry_data() {
   QTest::newRow("Label3") << "Label3" << "TabSheet2" << QRect(31, 208, 350, 21) << true;
   QTest::newRow("Label4") << "Label4" << "TabSheet2" << QRect(96, 272, 202, 21) << true;
   QTest::newRow("Button4") << "Button4" << "Form1" << QRect(146, 458, 75, 25) << true;
+  // clang-format on
 }
 
 void WindowTest::geometry() {
@@ -182,7 +186,8 @@ void WindowTest::centredOnTheDesktop() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   const QPoint offset = Widget(&form)->frameGeometry().center() - desktop.center();
-  QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1, qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
+  QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+           qPrintable(QStringLiteral("off by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void WindowTest::statusPanelReachesTheRightEdge() {
@@ -255,9 +260,9 @@ void WindowTest::tabCycle_data() {
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QStringList>("cycle");
   const QStringList query{"Button1", "Button2", "PageControl1", "Memo_Info", "ComboBox1", "Button_Search", "Button4"};
-  const QStringList words{"Button1",         "Button2",       "PageControl1",   "CheckBox_Unique",
-                          "ComboBox_Sort",   "ComboBox_Tone", "ListView_Words", "CheckBox_Radicals",
-                          "Button_Copy",     "Button_Save",   "Button_Ruby",    "Button4"};
+  const QStringList words{"Button1",       "Button2",       "PageControl1",   "CheckBox_Unique",
+                          "ComboBox_Sort", "ComboBox_Tone", "ListView_Words", "CheckBox_Radicals",
+                          "Button_Copy",   "Button_Save",   "Button_Ruby",    "Button4"};
   const QStringList about{"Button1", "Button2", "PageControl1", "Button4"};
   auto backwards = [](QStringList names) {
     std::reverse(names.begin() + 1, names.end());

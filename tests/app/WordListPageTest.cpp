@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTableView>
@@ -84,7 +84,7 @@ QStringList RowsOfTsv(const QByteArray& tsv, bool radicals = false) {
   if (lines.isEmpty()) return {};
   const QStringList header = lines.takeFirst().split(u'\t');
   QStringList shown{"character", "strokes", "reading", "readings", "count"};
-  if (radicals) shown << "radical" << "residual strokes" << "words";
+  if (radicals) shown += QStringList{"radical", "residual strokes", "words"};
   QList<qsizetype> columns;
   for (const QString& name : shown) columns << header.indexOf(name);
   if (columns[0] < 0 || columns[2] < 0) return {};
@@ -336,7 +336,8 @@ void WordListPageTest::saveEachType() {
   form.Button_Save->Click();
 
   QStringList cli = options << QStringLiteral("--tone=numbers");
-  const bool delimited = options.contains(QStringLiteral("--format=csv")) || options.contains(QStringLiteral("--format=tsv"));
+  const bool delimited =
+      options.contains(QStringLiteral("--format=csv")) || options.contains(QStringLiteral("--format=tsv"));
   if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1, radicals && delimited);
   cli.removeDuplicates();
   const QByteArray want = Lookup(cli, kLesson);
@@ -360,7 +361,8 @@ void WordListPageTest::failedSaveLeavesNothing() {
   // Root writes into read-only folders: for root, the folder is made immutable.
   const bool root = geteuid() == 0;
   const auto immutable = [&](bool on) {
-    return QProcess::execute(QStringLiteral("chattr"), {on ? QStringLiteral("+i") : QStringLiteral("-i"), dir.path()}) == 0;
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {on ? QStringLiteral("+i") : QStringLiteral("-i"), dir.path()}) == 0;
   };
   if (folder.isEmpty()) {
     folder = dir.path();
@@ -390,7 +392,8 @@ void WordListPageTest::failedSaveLeavesNothing() {
   QVERIFY2(message.startsWith(QStringLiteral("无法保存文件：\n") + path), qPrintable(message));
   QVERIFY(!QFile::exists(path));
   // Nothing was added (in a folder of our own: /proc changes by itself).
-  if (folder == dir.path()) QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+  if (folder == dir.path())
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 void WordListPageTest::saveFileWhole_data() {

@@ -123,8 +123,8 @@ TEST(Cli, LooksUpEveryCodeUnitOfEachArgument) {
   } const cases[] = {
       {{"中", "a"}, kZhong + "\"a\"\n"},
       {{"中 a"}, kZhong + "\n\"a\"\n"},
-      {{""}, ""},                                 // an empty text prints nothing and reads no input
-      {{"😀"}, "\n\n"},                           // one line per surrogate half
+      {{""}, ""},       // an empty text prints nothing and reads no input
+      {{"😀"}, "\n\n"},  // one line per surrogate half
       {{"--", "-x", "--help"}, "\"-\"\n\"x\"\n\"-\"\n\"-\"\n\"h\"\n\"e\"\n\"l\"\n\"p\"\n"},
       {{"-"}, "\"-\"\n"},
   };
@@ -139,11 +139,7 @@ TEST(Cli, LooksUpEveryCodeUnitOfEachArgument) {
 
 TEST(Cli, StandardInputGivesTheSameLinesAsTheCore) {
   const std::string inputs[] = {
-      "",
-      "中a",
-      "钓鱼岛是中国的领土和主权\n",
-      std::string("\0\t\r\n \x7f", 6),
-      "“中”，x😀é\u00A0\u200B\uFEFF\uE000",
+      "", "中a", "钓鱼岛是中国的领土和主权\n", std::string("\0\t\r\n \x7f", 6), "“中”，x😀é\u00A0\u200B\uFEFF\uE000",
   };
   for (const auto& input : inputs) {
     SCOPED_TRACE(input);
@@ -219,7 +215,8 @@ TEST(Cli, EachWordListFormatCarriesTheReadingInContext) {
   EXPECT_NE(csv.out.find("\"xing2,hang2,hang4,heng2\",hang2\r\n"), std::string::npos) << csv.out;
   const Outcome json = RunLookup({"--format=json", text});
   EXPECT_NE(json.out.find("\"readings\":[\"xíng\",\"háng\",\"hàng\",\"héng\"],\"reading\":\"háng\",\"found\":true"),
-            std::string::npos) << json.out;
+            std::string::npos)
+      << json.out;
   const Outcome html = RunLookup({"--format=html", text});
   EXPECT_NE(html.out.find("行<rp>(</rp><rt>háng</rt>"), std::string::npos) << html.out;
   EXPECT_NE(html.out.find("行<rp>(</rp><rt>xíng</rt>"), std::string::npos) << html.out;

@@ -47,7 +47,7 @@ const std::vector<std::u16string>& FixtureLines() {
       u"\"“\"\t1\t\"q\"",             // 15 a key that normalising removes
       u"\"Qz\"\t1\t\"first\"",        // 16 two units, repeated in either case:
       u"\"qZ\"\t2\t\"second\"",       // 17 the later line wins
-      u"\"\U0002B5AE\"\t12\t\"yǐ\"",   // 18 a character above U+FFFF: a surrogate pair
+      u"\"\U0002B5AE\"\t12\t\"yǐ\"",  // 18 a character above U+FFFF: a surrogate pair
   };
   return lines;
 }
@@ -82,6 +82,7 @@ TEST(CharLookup, FixtureQueriesFollowTheRule) {
     std::u16string query;
     Line expected;
   } const cases[] = {
+      // clang-format off
       {u"中", 0},         {u"合", 1},           {u"牙", 2},          {u"牙合", 5},
       {u"“牙 合”", 5},   {u" 中 ", 0},          {u"“中”", 0},        {u"a", 6},
       {u"A", 6},          {u"丨", 12},          {u"abcdef", 11},     {u"AbCdEf", 11},
@@ -95,6 +96,7 @@ TEST(CharLookup, FixtureQueriesFollowTheRule) {
       // Empty after normalising.
       {u"", {}},          {u" ", {}},           {u"“", {}},          {u"”", {}},
       {u"“ ”", {}},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.query));
@@ -113,13 +115,13 @@ TEST(CharLookup, ResultIsTheLineOrTheNotFoundText) {
     std::u16string query;
     std::u16string expected;
   } const cases[] = {
-      {u"x", u"\"x\""},                 // shown as typed, not upper-cased
+      {u"x", u"\"x\""},  // shown as typed, not upper-cased
       {u"，", u"\"，\""},
       {u"\"", u"\"\"\""},
-      {u"“", u"\"“\""},                 // visible, though it normalises away
-      {u"\uE000", u"\"\uE000\""},       // private use, no line
-      {u"\u0378", u"\"\u0378\""},       // unassigned: shown as pasted
-      {u"\u0301", u"\"\u0301\""},       // a lone combining mark
+      {u"“", u"\"“\""},            // visible, though it normalises away
+      {u"\uE000", u"\"\uE000\""},  // private use, no line
+      {u"\u0378", u"\"\u0378\""},  // unassigned: shown as pasted
+      {u"\u0301", u"\"\u0301\""},  // a lone combining mark
       {u"\uFFFD", u"\"\uFFFD\""},
       {u"\U0001F600", u"\"\U0001F600\""},  // a whole pair asked for at once
       {u"ab", u"\"ab\""},
@@ -127,19 +129,19 @@ TEST(CharLookup, ResultIsTheLineOrTheNotFoundText) {
       {u" ", u""},
       {u"\t", u""},
       {std::u16string(1, u'\0'), u""},
-      {u"\u00A0", u""},                 // no-break space
-      {u"\u3000", u""},                 // ideographic space
-      {u"\u2028", u""},                 // line separator
-      {u"\u200B", u""},                 // zero-width space (format)
-      {u"\uFEFF", u""},                 // byte-order mark (format)
-      {u"\u00AD", u""},                 // soft hyphen (format)
-      {u"\uFE0F", u""},                 // variation selector (default-ignorable)
-      {u"\u3164", u""},                 // Hangul filler (default-ignorable)
-      {u"\uFDD0", u""},                 // noncharacter
-      {u"\uFFFF", u""},                 // noncharacter
+      {u"\u00A0", u""},                            // no-break space
+      {u"\u3000", u""},                            // ideographic space
+      {u"\u2028", u""},                            // line separator
+      {u"\u200B", u""},                            // zero-width space (format)
+      {u"\uFEFF", u""},                            // byte-order mark (format)
+      {u"\u00AD", u""},                            // soft hyphen (format)
+      {u"\uFE0F", u""},                            // variation selector (default-ignorable)
+      {u"\u3164", u""},                            // Hangul filler (default-ignorable)
+      {u"\uFDD0", u""},                            // noncharacter
+      {u"\uFFFF", u""},                            // noncharacter
       {std::u16string(1, char16_t(0xD83D)), u""},  // lone high surrogate
       {std::u16string(1, char16_t(0xDE00)), u""},  // lone low surrogate
-      {u"a b", u""},                    // holds an invisible character
+      {u"a b", u""},                               // holds an invisible character
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.query));
@@ -162,8 +164,8 @@ TEST(CharLookup, BatchGivesOneLinePerCodeUnitInOrder) {
   const CharLookup lookup(table);
   const auto& l = FixtureLines();
   const std::u16string text = u"中a 牙合\U0001F600中\n\"";
-  const std::u16string expected = l[0] + u"\n" + l[6] + u"\n" + u"\n" + l[2] + u"\n" + l[1] + u"\n" +
-                                  u"\n" + u"\n" + l[0] + u"\n" + u"\n" + u"\"\"\"\n";
+  const std::u16string expected = l[0] + u"\n" + l[6] + u"\n" + u"\n" + l[2] + u"\n" + l[1] + u"\n" + u"\n" + u"\n" +
+                                  l[0] + u"\n" + u"\n" + u"\"\"\"\n";
   std::u16string out = u"kept\n";
   lookup.appendBatch(text, out);
   EXPECT_EQ(out, u"kept\n" + expected);
@@ -196,8 +198,8 @@ void ExpectIndexMatchesScanForEveryUnit(const CharTable& table) {
     const Line byScan = FindLineByScan(table, query);
     const Line byIndex = lookup.findLine(query);
     if (byScan != byIndex && ++mismatches <= 10)
-      ADD_FAILURE() << "unit " << Hex(query) << ": scan " << (byScan ? std::to_string(*byScan) : "none")
-                    << ", index " << (byIndex ? std::to_string(*byIndex) : "none");
+      ADD_FAILURE() << "unit " << Hex(query) << ": scan " << (byScan ? std::to_string(*byScan) : "none") << ", index "
+                    << (byIndex ? std::to_string(*byIndex) : "none");
     allUnits += query;
     expectedBatch += byScan ? std::u16string(table.line(*byScan)) : NotFoundText(query);
     expectedBatch += u'\n';
@@ -208,9 +210,7 @@ void ExpectIndexMatchesScanForEveryUnit(const CharTable& table) {
   EXPECT_EQ(batch, expectedBatch);
 }
 
-TEST(CharLookup, IndexEqualsScanForEveryUnitOnTheFixture) {
-  ExpectIndexMatchesScanForEveryUnit(FixtureTable());
-}
+TEST(CharLookup, IndexEqualsScanForEveryUnitOnTheFixture) { ExpectIndexMatchesScanForEveryUnit(FixtureTable()); }
 
 TEST(CharLookup, IndexEqualsScanForEveryUnitOnTheBuiltinTable) {
   ExpectIndexMatchesScanForEveryUnit(BuiltinCharTable());
@@ -281,9 +281,8 @@ TEST(CharLookupFullTable, CharactersYieldTheirOwnLines) {
     std::u16string query;
     std::size_t lineNumber;  // from 1
   } const cases[] = {
-      {u"中", 14},        {u"国", 8609},     {u"合", 4098},    {u"牙", 12242},
-      {u"牙合", 20818},   {u"\uF92C", 20741}, {u"\u90CE", 652}, {u"“中”", 14},
-      {u" 中 ", 14},      {u"“牙合”", 20818},
+      {u"中", 14},        {u"国", 8609},    {u"合", 4098}, {u"牙", 12242}, {u"牙合", 20818},
+      {u"\uF92C", 20741}, {u"\u90CE", 652}, {u"“中”", 14}, {u" 中 ", 14},  {u"“牙合”", 20818},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.query));

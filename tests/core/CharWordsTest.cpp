@@ -24,8 +24,8 @@ std::size_t SyllableCount(std::u16string_view reading) {
 }
 
 TEST(CharWords, ReadsWordsAndSkipsWhatDoesNotFit) {
-  const CharWords words({u"行\t银行 yín háng\t行走 xíng zǒu\t行业 háng yè", u"𫖮\t𫖮子 yǐ zi",
-                         u"中\t中国\tzhōng guó", u"人"});
+  const CharWords words(
+      {u"行\t银行 yín háng\t行走 xíng zǒu\t行业 háng yè", u"𫖮\t𫖮子 yǐ zi", u"中\t中国\tzhōng guó", u"人"});
   const auto all = words.find(U'行', 9);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].word, u"银行");
@@ -54,8 +54,8 @@ TEST(BuiltinCharWords, ExamplesWrittenByHand) {
     char16_t character;
     std::u16string word, reading;
   } const cases[] = {
-      {u'行', u"进行", u"jìn xíng"}, {u'行', u"行业", u"háng yè"},  {u'还', u"还原", u"huán yuán"},
-      {u'了', u"了解", u"liǎo jiě"}, {u'得', u"觉得", u"jué de"},   {u'一', u"一个", u"yī gè"},
+      {u'行', u"进行", u"jìn xíng"}, {u'行', u"行业", u"háng yè"}, {u'还', u"还原", u"huán yuán"},
+      {u'了', u"了解", u"liǎo jiě"}, {u'得', u"觉得", u"jué de"},  {u'一', u"一个", u"yī gè"},
   };
   for (const auto& c : cases) {
     bool found = false;

@@ -18,6 +18,7 @@ struct ToneCase {
   std::u16string marks, numbers, zhuyin;
 };
 const ToneCase kToneCases[] = {
+    // clang-format off
     // finals on their own and after initials
     {u"ā", u"a1", u"ㄚ"},              {u"ó", u"o2", u"ㄛˊ"},                {u"ě", u"e3", u"ㄜˇ"},
     {u"ài", u"ai4", u"ㄞˋ"},            {u"ēi", u"ei1", u"ㄟ"},               {u"ǎo", u"ao3", u"ㄠˇ"},
@@ -61,6 +62,7 @@ const ToneCase kToneCases[] = {
     {u"yīnglǐ", u"ying1li3", u"ㄧㄥㄌㄧˇ"},  {u"hǎixún", u"hai3xun2", u"ㄏㄞˇㄒㄩㄣˊ"},
     {u"yì tǎ dā kī", u"yi4 ta3 da1 ki1", u"ㄧˋ ㄊㄚˇ ㄉㄚ kī"},
     {u"x", u"x5", u"x"},                {u"", u"", u""},
+    // clang-format on
 };
 
 TEST(Pinyin, ToneNumbersZhuyinAndNoTones) {
@@ -106,9 +108,9 @@ TEST(Pinyin, EveryReadingOfTheTableFormats) {
 
 TEST(Pinyin, SortKeysFollowTheDictionaryOrder) {
   // Letters first (ü as u), then u before ü, then tones 1 to 4 and neutral.
-  const std::u16string ordered[] = {u"ā",   u"à",  u"a",    u"bā",   u"bá",  u"bǎ",  u"bà",
-                                    u"ba",  u"bāi", u"bān",  u"lù",   u"lǘ",  u"luán", u"lüè",
-                                    u"lún", u"nǚ",  u"nüè",  u"yīnglǐ", u"yíng", u"zhōng", u"zhòng"};
+  const std::u16string ordered[] = {u"ā",   u"à",   u"a",   u"bā",     u"bá",   u"bǎ",    u"bà",
+                                    u"ba",  u"bāi", u"bān", u"lù",     u"lǘ",   u"luán",  u"lüè",
+                                    u"lún", u"nǚ",  u"nüè", u"yīnglǐ", u"yíng", u"zhōng", u"zhòng"};
   for (std::size_t i = 0; i + 1 < std::size(ordered); ++i)
     EXPECT_LT(PinyinSortKey(ordered[i]), PinyinSortKey(ordered[i + 1]))
         << ToUtf8(ordered[i]) << " before " << ToUtf8(ordered[i + 1]);

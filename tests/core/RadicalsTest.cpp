@@ -1,6 +1,6 @@
 #include "CharEntry.h"
-#include "CharTableData.h"
 #include "CharTable.h"
+#include "CharTableData.h"
 #include "Radicals.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ TEST(BuiltinRadicals, AgreeWithADictionary) {
     std::u16string radical;
     unsigned residual;
   } const cases[] = {
+      // clang-format off
       // the side forms
       {u'河', u"氵", 5}, {u'打', u"扌", 2}, {u'快', u"忄", 4}, {u'你', u"亻", 5}, {u'到', u"刂", 6},
       {u'狗', u"犭", 5}, {u'花', u"艹", 4}, {u'这', u"辶", 4}, {u'阳', u"阝", 4}, {u'都', u"阝", 8},
@@ -35,6 +36,7 @@ TEST(BuiltinRadicals, AgreeWithADictionary) {
       {u'九', u"丿", 1}, {u'了', u"乙", 1}, {u'个', u"人", 1}, {u'无', u"一", 3}, {u'元', u"二", 2},
       // a radical on its own
       {u'人', u"人", 0}, {u'水', u"水", 0}, {u'言', u"言", 0},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("code point " + std::to_string(static_cast<unsigned>(c.character)));
@@ -72,7 +74,7 @@ TEST(BuiltinRadicals, EveryLineOfTheDataIsRead) {
 }
 
 TEST(BuiltinRadicals, NoneForCharactersWithoutOne) {
-  EXPECT_FALSE(BuiltinRadicals().find(0xE815));   // a private-use key of the table
+  EXPECT_FALSE(BuiltinRadicals().find(0xE815));  // a private-use key of the table
   EXPECT_FALSE(BuiltinRadicals().find(U'x'));
   EXPECT_FALSE(BuiltinRadicals().find(0x2B5AE));  // above U+FFFF
   EXPECT_FALSE(BuiltinRadicals().find(0x10FFFF));
@@ -82,16 +84,16 @@ TEST(BuiltinRadicals, SideFormsFollowTheirMainFormInTheTable) {
   const auto order = [](char16_t c) { return BuiltinRadicals().find(c)->order; };
   EXPECT_EQ(order(u'你'), order(u'人') + 1);  // 亻 right after 人
   EXPECT_LT(order(u'人'), order(u'刀'));
-  EXPECT_LT(order(u'河'), order(u'说'));      // 氵 (85) before 讠 (149')
-  EXPECT_EQ(order(u'阳'), order(u'都'));      // 阝 stands once for 阜 and 邑
-  EXPECT_EQ(order(u'九'), order(u'乐'));      // an override sorts with its radical
+  EXPECT_LT(order(u'河'), order(u'说'));  // 氵 (85) before 讠 (149')
+  EXPECT_EQ(order(u'阳'), order(u'都'));  // 阝 stands once for 阜 and 邑
+  EXPECT_EQ(order(u'九'), order(u'乐'));  // an override sorts with its radical
 }
 
 TEST(RadicalIndex, SkipsLinesThatDoNotFit) {
   const std::vector<std::u16string_view> table{u"口\t3", u"氵\t3", u"口\t3", u"水\tx"};
   const std::vector<std::u16string_view> characters{
       u"河\t氵\t5", u"吃\t口\t3", u"喝\t水\t9",  // a radical not in the table
-      u"𠀀\t口\t1",                               // above U+FFFF
+      u"𠀀\t口\t1",                              // above U+FFFF
       u"叫\t口\t",  u"叮\t口\tx", u"只\t口\t2"};
   const RadicalIndex index(table, characters);
   EXPECT_EQ(index.radicalCount(), 2u);

@@ -28,8 +28,8 @@ TEST(Utf8, EncodesEveryLengthAndReplacesLoneSurrogates) {
       {u"\u00E9\u07FF", "\xC3\xA9\xDF\xBF"},
       {u"中\uFFFF", "\xE4\xB8\xAD\xEF\xBF\xBF"},
       {u"\U00010000\U0010FFFF", "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
-      {std::u16string(1, char16_t(0xD800)) + u"x", "\xEF\xBF\xBDx"},        // lead without trail
-      {std::u16string(1, char16_t(0xDC00)), "\xEF\xBF\xBD"},                // trail without lead
+      {std::u16string(1, char16_t(0xD800)) + u"x", "\xEF\xBF\xBDx"},                     // lead without trail
+      {std::u16string(1, char16_t(0xDC00)), "\xEF\xBF\xBD"},                             // trail without lead
       {std::u16string{char16_t(0xDBFF), char16_t(0xD800)}, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // two leads
   };
   for (const auto& c : cases) {
@@ -46,17 +46,17 @@ TEST(Utf8, DecodingStopsAtTheMaximalIllFormedPart) {
     Utf8Decoded result;
   } cases[] = {
       {"a中\U0001F600", false, u"a中\U0001F600", {8, false, 0}},
-      {"a\x80z", false, u"a", {1, true, 2}},                 // a lone trailing byte
-      {"\xC0\xAF", false, u"", {0, true, 1}},                // overlong lead
-      {"\xE0\x80\x80", false, u"", {0, true, 1}},            // overlong three-byte form
-      {"\xED\xA0\x80", false, u"", {0, true, 1}},            // a surrogate
-      {"\xF4\x90\x80\x80", false, u"", {0, true, 1}},        // above U+10FFFF
+      {"a\x80z", false, u"a", {1, true, 2}},           // a lone trailing byte
+      {"\xC0\xAF", false, u"", {0, true, 1}},          // overlong lead
+      {"\xE0\x80\x80", false, u"", {0, true, 1}},      // overlong three-byte form
+      {"\xED\xA0\x80", false, u"", {0, true, 1}},      // a surrogate
+      {"\xF4\x90\x80\x80", false, u"", {0, true, 1}},  // above U+10FFFF
       {"\xF5", false, u"", {0, true, 1}},
-      {"x\xE4\xB8z", false, u"x", {1, true, 3}},             // cut short inside the text
-      {"x\xE4\xB8", false, u"x", {1, true, 3}},              // cut short by the end
-      {"x\xE4\xB8", true, u"x", {1, false, 0}},              // ... which the next chunk may complete
+      {"x\xE4\xB8z", false, u"x", {1, true, 3}},  // cut short inside the text
+      {"x\xE4\xB8", false, u"x", {1, true, 3}},   // cut short by the end
+      {"x\xE4\xB8", true, u"x", {1, false, 0}},   // ... which the next chunk may complete
       {"x\xF0\x9F\x98", true, u"x", {1, false, 0}},
-      {"x\xE0\x80", true, u"x", {1, true, 2}},               // no continuation can make this whole
+      {"x\xE0\x80", true, u"x", {1, true, 2}},  // no continuation can make this whole
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.bytes) + (c.moreMayFollow ? "(more may follow)" : ""));

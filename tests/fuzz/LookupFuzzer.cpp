@@ -50,8 +50,8 @@ void CheckBatch(const CharLookup& lookup, std::u16string_view text) {
 
 }  // namespace
 
-constexpr char16_t kPalette[] = {u'"', u'"', u'\t', u'\n', u'\n', u' ', u'\u201C', u'\u201D', u'a', u'A', u'b',
-                                 u'B', u'z', u'1', u'0', u'中', u'牙', u'合', u',', u'\0', 0xD83D, 0xDE00};
+constexpr char16_t kPalette[] = {u'"', u'"', u'\t', u'\n', u'\n', u' ',  u'\u201C', u'\u201D', u'a',  u'A',   u'b',
+                                 u'B', u'z', u'1',  u'0',  u'中', u'牙', u'合',     u',',      u'\0', 0xD83D, 0xDE00};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -79,7 +79,8 @@ std::pair<UChar32, int> IcuNext(const std::uint8_t* bytes, int n) {
 // last two bytes are drawn from the values that decide (ASCII, the trailing
 // range's edges, a lead): the decoder takes what U8_NEXT takes.
 TEST(IcuOracle, DecoderEqualsIcuOnShortSequences) {
-  const std::uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xF4, 0xFF};
+  const std::uint8_t edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                0xBF, 0xC0, 0xC2, 0xE0, 0xF0, 0xF4, 0xFF};
   std::u16string out;
   auto check = [&out](const std::uint8_t* bytes, int n) {
     const auto [c, taken] = IcuNext(bytes, n);
@@ -90,8 +91,8 @@ TEST(IcuOracle, DecoderEqualsIcuOnShortSequences) {
           << "bytes " << std::hex << int(bytes[0]) << " " << int(bytes[1]) << ", " << n << " in all";
       return;
     }
-    const std::u16string expected = c <= 0xFFFF ? std::u16string(1, char16_t(c))
-                                                : std::u16string{char16_t(U16_LEAD(c)), char16_t(U16_TRAIL(c))};
+    const std::u16string expected =
+        c <= 0xFFFF ? std::u16string(1, char16_t(c)) : std::u16string{char16_t(U16_LEAD(c)), char16_t(U16_TRAIL(c))};
     ASSERT_TRUE(ours.end >= std::size_t(taken) && out.starts_with(expected))
         << "bytes " << std::hex << int(bytes[0]) << " " << int(bytes[1]) << ", " << n << " in all";
   };
@@ -118,7 +119,8 @@ TEST(IcuOracle, DecoderEqualsIcuOnShortSequences) {
 TEST(IcuOracle, EncoderEqualsIcuOnEveryUnitAndPair) {
   std::u16string text;
   for (char32_t u = 0; u < 0x10000; ++u) text += static_cast<char16_t>(u);  // lone surrogates too
-  for (char32_t c = 0x10000; c <= 0x10FFFF; c += 0x3FF) text += {static_cast<char16_t>(U16_LEAD(c)), static_cast<char16_t>(U16_TRAIL(c))};
+  for (char32_t c = 0x10000; c <= 0x10FFFF; c += 0x3FF)
+    text += {static_cast<char16_t>(U16_LEAD(c)), static_cast<char16_t>(U16_TRAIL(c))};
   std::string icu(text.size() * 3, '\0');
   std::int32_t length = 0;
   UErrorCode status = U_ZERO_ERROR;

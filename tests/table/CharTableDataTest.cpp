@@ -20,7 +20,7 @@ namespace quorravel {
 namespace {
 
 constexpr std::size_t kLineCount = 28098;
-constexpr std::size_t kFixedLines = 20960;  // lines whose keys and order never change
+constexpr std::size_t kFixedLines = 20960;         // lines whose keys and order never change
 constexpr std::size_t kFirstAppendedLine = 20824;  // lines count from 1
 constexpr std::size_t kFirstTailLine = 20635;
 constexpr std::u16string_view kPairKey = u"牙合";
@@ -53,9 +53,7 @@ std::optional<Fields> Split(std::u16string_view line) {
   pos = strokesEnd + 1;
   if (pos + 2 > line.size() || line[pos] != u'"') return std::nullopt;
   f.readings = line.substr(pos + 1, line.size() - pos - 2);
-  if (f.readings.size() > 20 ||
-      f.readings.find(u'"') != std::u16string_view::npos)
-    return std::nullopt;
+  if (f.readings.size() > 20 || f.readings.find(u'"') != std::u16string_view::npos) return std::nullopt;
   return f;
 }
 
@@ -77,7 +75,14 @@ std::u16string Row(std::u16string_view key, int strokes, std::u16string_view rea
 
 // The 54 characters a readings field may hold.
 constexpr std::u16string_view kInventory =
-    u"bcdefghijklmnopqrstuwxyz" u"aX" u"àáèéìíòóùú" u"āēěīōū" u"ǎǐǒǔ" u"üǘǚǜ" u"ɑɡ" u", ";
+    u"bcdefghijklmnopqrstuwxyz"
+    u"aX"
+    u"àáèéìíòóùú"
+    u"āēěīōū"
+    u"ǎǐǒǔ"
+    u"üǘǚǜ"
+    u"ɑɡ"
+    u", ";
 
 TEST(TableData, EveryLineHasTheStoredFormat) {
   const CharTable& table = BuiltinCharTable();
@@ -98,13 +103,11 @@ TEST(TableData, EveryLineHasTheStoredFormat) {
       problem = "is longer than 28 code units";
     } else if (fields->key.size() == 2 && fields->key != kPairKey) {
       problem = "has a two-unit key other than 牙合";
-    } else if (std::any_of(line.begin(), line.end(),
-                           [](char16_t u) { return u >= 0xD800 && u <= 0xDFFF; })) {
+    } else if (std::any_of(line.begin(), line.end(), [](char16_t u) { return u >= 0xD800 && u <= 0xDFFF; })) {
       problem = "holds a surrogate code unit";
     } else if (fields->readings.find_first_not_of(kInventory) != std::u16string_view::npos) {
       problem = "holds a readings character outside the inventory";
-    } else if (std::any_of(fields->key.begin(), fields->key.end(),
-                           [](char16_t u) { return u < 0x20 || u == u'"'; })) {
+    } else if (std::any_of(fields->key.begin(), fields->key.end(), [](char16_t u) { return u < 0x20 || u == u'"'; })) {
       problem = "has a control character or quotation mark as key";
     }
     if (fields && fields->key.size() == 2) ++pairKeys;
@@ -130,15 +133,13 @@ TEST(TableData, KeysAreUniqueAndComeFromTheThreeBlocks) {
   // keys, the compatibility keys and 牙合.
   std::set<char16_t> expected;
   for (char16_t c = 0x4E00; c <= 0x9FA5; ++c) expected.insert(c);
-  for (const char16_t c : {0xE815, 0xE83C, 0xE844, 0xE846, 0xE847, 0xE84F, 0xE856, 0xE859,
-                           0xE85D, 0xE85F})
+  for (const char16_t c : {0xE815, 0xE83C, 0xE844, 0xE846, 0xE847, 0xE84F, 0xE856, 0xE859, 0xE85D, 0xE85F})
     expected.insert(c);
-  const std::pair<int, int> privateRanges[] = {
-      {0xE817, 0xE824}, {0xE826, 0xE82F}, {0xE836, 0xE839}, {0xE861, 0xE863}};
+  const std::pair<int, int> privateRanges[] = {{0xE817, 0xE824}, {0xE826, 0xE82F}, {0xE836, 0xE839}, {0xE861, 0xE863}};
   for (const auto [from, to] : privateRanges)
     for (int c = from; c <= to; ++c) expected.insert(static_cast<char16_t>(c));
-  for (const char16_t c : {0xF92C, 0xF979, 0xF995, 0xF9E7, 0xF9F1, 0xFA0C, 0xFA0D, 0xFA0F,
-                           0xFA13, 0xFA14, 0xFA18, 0xFA1F, 0xFA20, 0xFA24, 0xFA27, 0xFA29})
+  for (const char16_t c : {0xF92C, 0xF979, 0xF995, 0xF9E7, 0xF9F1, 0xFA0C, 0xFA0D, 0xFA0F, 0xFA13, 0xFA14, 0xFA18,
+                           0xFA1F, 0xFA20, 0xFA24, 0xFA27, 0xFA29})
     expected.insert(c);
   ASSERT_EQ(expected.size() + 1, kFixedLines);
   std::set<char16_t> found;
@@ -164,8 +165,7 @@ TEST(TableData, KeysAreUniqueAndComeFromTheThreeBlocks) {
   ASSERT_EQ(appended.size(), 6592u + 90u + 456u);
   ASSERT_EQ(kFixedLines + appended.size(), kLineCount);
   for (std::size_t i = 0; i < appended.size(); ++i)
-    ASSERT_EQ(KeyAt(kFixedLines + 1 + i), std::u16string_view(&appended[i], 1))
-        << "line " << kFixedLines + 1 + i;
+    ASSERT_EQ(KeyAt(kFixedLines + 1 + i), std::u16string_view(&appended[i], 1)) << "line " << kFixedLines + 1 + i;
 }
 
 struct GivenRow {
@@ -269,32 +269,33 @@ TEST(TableData, GivenRowsStandWordForWordAtTheirLines) {
 
 TEST(TableData, PlacedKeysStandAtTheirLines) {
   const std::pair<std::size_t, std::u16string_view> placed[] = {
-      {9, u"丨"},     {23, u"亅"},    {26, u"乀"},    {61, u"一"},     {103, u"乙"},
-      {131, u"乚"},   {142, u"丶"},   {1087, u"人"},  {1518, u"亻"},   {2397, u"艹"},
-      {4067, u"口"},  {4098, u"合"},  {6930, u"氵"},  {8609, u"国"},   {12242, u"牙"},
-      {20618, u"龍"}, {20630, u"龠"}, {20818, kPairKey}};
-  for (const auto& [line, key] : placed)
-    EXPECT_EQ(KeyAt(line), key) << "line " << line;
+      {9, u"丨"},    {23, u"亅"},   {26, u"乀"},    {61, u"一"},    {103, u"乙"},   {131, u"乚"},
+      {142, u"丶"},  {1087, u"人"}, {1518, u"亻"},  {2397, u"艹"},  {4067, u"口"},  {4098, u"合"},
+      {6930, u"氵"}, {8609, u"国"}, {12242, u"牙"}, {20618, u"龍"}, {20630, u"龠"}, {20818, kPairKey}};
+  for (const auto& [line, key] : placed) EXPECT_EQ(KeyAt(line), key) << "line " << line;
 }
 
 TEST(TableData, TailKeysStandInTheirFixedOrder) {
   const std::u16string_view tail[] = {
-    u"衢", u"羸", u"衾", u"项", u"颅", u"颊", u"颐", u"颀", u"顸", u"颟", u"颓", u"衡", u"颙", u"羟", u"颚",
-    u"颛", u"颞", u"顾", u"须", u"羯", u"颢", u"颖", u"颇", u"颦", u"顽", u"领", u"\uE863", u"颁", u"颤", u"颠",
-    u"顶", u"顿", u"额", u"颔", u"颃", u"颌", u"颉", u"颈", u"颎", u"颏", u"颗", u"颣", u"频", u"颒", u"顷",
-    u"颧", u"颥", u"颡", u"预", u"颍", u"页", u"颜", u"顼", u"颋", u"题", u"颂", u"顺", u"裔", u"衣", u"袭",
-    u"裏", u"衰", u"血", u"羴", u"羊", u"群", u"袁", u"表", u"裟", u"衮", u"衄", u"羼", u"羹", u"装", u"袅",
-    u"羲", u"袤", u"\uE828", u"衙", u"裘", u"裒", u"羏", u"衉", u"衅", u"衊", u"颕", u"街", u"袋", u"\uE844",
-    u"\uE862", u"\uE861", u"袈", u"\uE85F", u"羝", u"羚", u"裛", u"衷", u"羕", u"裁", u"\uE84F", u"羰",
-    u"羖", u"裂", u"衝", u"\uE85D", u"\uE81F", u"\uF92C", u"\uFA18", u"\uF9E7", u"\uF979", u"\uE823",
-    u"\uF9F1", u"\uFA0C", u"\uE815", u"\uE817", u"\uE818", u"\uE819", u"\uE81A", u"\uE81B",
-    u"\uE81C", u"\uE81D", u"\uE81E", u"\uE820", u"\uE821", u"\uE822", u"\uE824", u"\uE826",
-    u"\uE827", u"\uE829", u"\uE82A", u"\uE82B", u"\uE82C", u"\uE82D", u"\uE82E", u"\uE82F",
-    u"\uF995", u"\uFA0D", u"\uE83C", u"袌", u"褁", u"\uE838", u"裝", u"羧", u"羺", u"袠", u"羠", u"袲",
-    u"衛", u"衃", u"羬", u"衆", u"羢", u"\uE856", u"衂", u"衘", u"羓", u"衋", u"羙", u"羱", u"衺", u"龥",
-    u"\uE837", u"\uE839", u"衕", u"羍", u"羻", u"袃", u"袞", u"袬", u"裊", u"裠", u"\uFA20", u"\uE847",
-    u"\uE846", u"\uE836", u"\uFA0F", u"\uFA29", u"\uFA14", u"\uFA24", u"\uFA27", u"\uFA13",
-    u"\uFA1F", u"\uE859", u"牙合", u"乊", u"乥", u"偾", u"兝", u"奋",
+      u"衢",     u"羸",     u"衾",     u"项",     u"颅",     u"颊",     u"颐",     u"颀",     u"顸",     u"颟",
+      u"颓",     u"衡",     u"颙",     u"羟",     u"颚",     u"颛",     u"颞",     u"顾",     u"须",     u"羯",
+      u"颢",     u"颖",     u"颇",     u"颦",     u"顽",     u"领",     u"\uE863", u"颁",     u"颤",     u"颠",
+      u"顶",     u"顿",     u"额",     u"颔",     u"颃",     u"颌",     u"颉",     u"颈",     u"颎",     u"颏",
+      u"颗",     u"颣",     u"频",     u"颒",     u"顷",     u"颧",     u"颥",     u"颡",     u"预",     u"颍",
+      u"页",     u"颜",     u"顼",     u"颋",     u"题",     u"颂",     u"顺",     u"裔",     u"衣",     u"袭",
+      u"裏",     u"衰",     u"血",     u"羴",     u"羊",     u"群",     u"袁",     u"表",     u"裟",     u"衮",
+      u"衄",     u"羼",     u"羹",     u"装",     u"袅",     u"羲",     u"袤",     u"\uE828", u"衙",     u"裘",
+      u"裒",     u"羏",     u"衉",     u"衅",     u"衊",     u"颕",     u"街",     u"袋",     u"\uE844", u"\uE862",
+      u"\uE861", u"袈",     u"\uE85F", u"羝",     u"羚",     u"裛",     u"衷",     u"羕",     u"裁",     u"\uE84F",
+      u"羰",     u"羖",     u"裂",     u"衝",     u"\uE85D", u"\uE81F", u"\uF92C", u"\uFA18", u"\uF9E7", u"\uF979",
+      u"\uE823", u"\uF9F1", u"\uFA0C", u"\uE815", u"\uE817", u"\uE818", u"\uE819", u"\uE81A", u"\uE81B", u"\uE81C",
+      u"\uE81D", u"\uE81E", u"\uE820", u"\uE821", u"\uE822", u"\uE824", u"\uE826", u"\uE827", u"\uE829", u"\uE82A",
+      u"\uE82B", u"\uE82C", u"\uE82D", u"\uE82E", u"\uE82F", u"\uF995", u"\uFA0D", u"\uE83C", u"袌",     u"褁",
+      u"\uE838", u"裝",     u"羧",     u"羺",     u"袠",     u"羠",     u"袲",     u"衛",     u"衃",     u"羬",
+      u"衆",     u"羢",     u"\uE856", u"衂",     u"衘",     u"羓",     u"衋",     u"羙",     u"羱",     u"衺",
+      u"龥",     u"\uE837", u"\uE839", u"衕",     u"羍",     u"羻",     u"袃",     u"袞",     u"袬",     u"裊",
+      u"裠",     u"\uFA20", u"\uE847", u"\uE846", u"\uE836", u"\uFA0F", u"\uFA29", u"\uFA14", u"\uFA24", u"\uFA27",
+      u"\uFA13", u"\uFA1F", u"\uE859", u"牙合",   u"乊",     u"乥",     u"偾",     u"兝",     u"奋",
   };
   ASSERT_EQ(std::size(tail), 189u);
   for (std::size_t i = 0; i < std::size(tail); ++i)
@@ -303,25 +304,21 @@ TEST(TableData, TailKeysStandInTheirFixedOrder) {
 
 TEST(TableData, LostCodePointsAreAppendedInCodePointOrder) {
   const char16_t appended[] = {
-    0x4EFD, 0x50E8, 0x5159, 0x515B, 0x515E, 0x5163, 0x517A, 0x5206, 0x524B, 0x5429, 0x55EF,
-    0x574B, 0x575F, 0x58B3, 0x596E, 0x59A2, 0x5C05, 0x5C57, 0x5C8E, 0x5E09, 0x5E69, 0x5F05,
-    0x5F9A, 0x5FFF, 0x603E, 0x6124, 0x61A4, 0x6610, 0x66E2, 0x6706, 0x670C, 0x6711, 0x678C,
-    0x68A4, 0x68FB, 0x68FC, 0x6A68, 0x6BDC, 0x6BDD, 0x6BEE, 0x6C1B, 0x6C7E, 0x6D02, 0x6D6C,
-    0x6D9C, 0x7035, 0x7083, 0x70EA, 0x7111, 0x711A, 0x71CC, 0x71D3, 0x71DE, 0x7356, 0x74E7,
-    0x74E9, 0x74F0, 0x74F1, 0x74F2, 0x74FC, 0x7627, 0x7677, 0x7793, 0x7878, 0x79CE, 0x7A25,
-    0x7AD5, 0x7C89, 0x7CAA, 0x7CDE, 0x7D1B, 0x7EB7, 0x7F56, 0x7F92, 0x7F98, 0x7F9B, 0x7F9C,
-    0x7FA3, 0x7FA5, 0x7FA6, 0x7FAA, 0x7FAB, 0x7FAD, 0x7FAE, 0x7FB3, 0x7FB5, 0x7FB6, 0x7FB7,
-    0x7FC2, 0x8041, 0x81B9, 0x8248, 0x82AC, 0x848A, 0x84B6, 0x8561, 0x8672, 0x86A0, 0x86A1,
-    0x874A, 0x8841, 0x8847, 0x8848, 0x8856, 0x885A, 0x885C, 0x885E, 0x885F, 0x8860, 0x886F,
-    0x88B0, 0x8985, 0x8A1C, 0x8C6E, 0x8C76, 0x8F52, 0x915A, 0x9216, 0x92B0, 0x9342, 0x9422,
-    0x943C, 0x95E7, 0x96AB, 0x96F0, 0x973B, 0x9934, 0x9959, 0x999A, 0x99A9, 0x9B75, 0x9C5D,
-    0x9CBC, 0x9EC2, 0x9EFA, 0x9F16, 0x9F22,
+      0x4EFD, 0x50E8, 0x5159, 0x515B, 0x515E, 0x5163, 0x517A, 0x5206, 0x524B, 0x5429, 0x55EF, 0x574B, 0x575F, 0x58B3,
+      0x596E, 0x59A2, 0x5C05, 0x5C57, 0x5C8E, 0x5E09, 0x5E69, 0x5F05, 0x5F9A, 0x5FFF, 0x603E, 0x6124, 0x61A4, 0x6610,
+      0x66E2, 0x6706, 0x670C, 0x6711, 0x678C, 0x68A4, 0x68FB, 0x68FC, 0x6A68, 0x6BDC, 0x6BDD, 0x6BEE, 0x6C1B, 0x6C7E,
+      0x6D02, 0x6D6C, 0x6D9C, 0x7035, 0x7083, 0x70EA, 0x7111, 0x711A, 0x71CC, 0x71D3, 0x71DE, 0x7356, 0x74E7, 0x74E9,
+      0x74F0, 0x74F1, 0x74F2, 0x74FC, 0x7627, 0x7677, 0x7793, 0x7878, 0x79CE, 0x7A25, 0x7AD5, 0x7C89, 0x7CAA, 0x7CDE,
+      0x7D1B, 0x7EB7, 0x7F56, 0x7F92, 0x7F98, 0x7F9B, 0x7F9C, 0x7FA3, 0x7FA5, 0x7FA6, 0x7FAA, 0x7FAB, 0x7FAD, 0x7FAE,
+      0x7FB3, 0x7FB5, 0x7FB6, 0x7FB7, 0x7FC2, 0x8041, 0x81B9, 0x8248, 0x82AC, 0x848A, 0x84B6, 0x8561, 0x8672, 0x86A0,
+      0x86A1, 0x874A, 0x8841, 0x8847, 0x8848, 0x8856, 0x885A, 0x885C, 0x885E, 0x885F, 0x8860, 0x886F, 0x88B0, 0x8985,
+      0x8A1C, 0x8C6E, 0x8C76, 0x8F52, 0x915A, 0x9216, 0x92B0, 0x9342, 0x9422, 0x943C, 0x95E7, 0x96AB, 0x96F0, 0x973B,
+      0x9934, 0x9959, 0x999A, 0x99A9, 0x9B75, 0x9C5D, 0x9CBC, 0x9EC2, 0x9EFA, 0x9F16, 0x9F22,
   };
   ASSERT_EQ(std::size(appended), 137u);
   ASSERT_EQ(kFirstAppendedLine - 1 + std::size(appended), kFixedLines);
   for (std::size_t i = 0; i < std::size(appended); ++i)
-    EXPECT_EQ(KeyAt(kFirstAppendedLine + i), std::u16string_view(&appended[i], 1))
-        << "line " << kFirstAppendedLine + i;
+    EXPECT_EQ(KeyAt(kFirstAppendedLine + i), std::u16string_view(&appended[i], 1)) << "line " << kFirstAppendedLine + i;
 }
 
 // Lines whose values the generator takes from Unihan 15.0 (readings folded and
@@ -385,8 +382,7 @@ TEST(TableData, GoldenValuesFromUnihan) {
   for (const auto& g : golden) {
     const auto it = lineOfKey.find(g.key);
     ASSERT_NE(it, lineOfKey.end()) << g.why;
-    EXPECT_EQ(it->second, Row(g.key, g.strokes, g.readings))
-        << g.why << ": " << ToUtf8(it->second);
+    EXPECT_EQ(it->second, Row(g.key, g.strokes, g.readings)) << g.why << ": " << ToUtf8(it->second);
   }
 }
 

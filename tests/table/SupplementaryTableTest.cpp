@@ -27,16 +27,16 @@ TEST(SupplementaryTable, OneLinePerCharacterInCodePointOrder) {
   for (std::size_t i = 0; i < table.lineCount() && failures < 10; ++i) {
     const std::u16string_view line = table.line(i);
     const auto key = KeyOf(line);
-    const bool pair = key && key->size() == 2 && (*key)[0] >= 0xD800 && (*key)[0] <= 0xDBFF &&
-                      (*key)[1] >= 0xDC00 && (*key)[1] <= 0xDFFF;
+    const bool pair = key && key->size() == 2 && (*key)[0] >= 0xD800 && (*key)[0] <= 0xDBFF && (*key)[1] >= 0xDC00 &&
+                      (*key)[1] <= 0xDFFF;
     const bool ordered = pair && CodePointOf(*key) > previous;
     // "KEY"<TAB>strokes<TAB>"readings": the key, two TABs, at most 28 units.
     const bool shaped = line.size() >= 9 && line.size() <= 28 && line[4] == u'\t' &&
                         line.find(u'\t', 6) != std::u16string_view::npos && line.back() == u'"';
     if (!pair || !ordered || !shaped) {
-      ADD_FAILURE() << "line " << i + 1 << (pair ? ordered ? " is misshapen" : " is out of order"
-                                                 : " has no surrogate-pair key")
-                    << ": " << ToUtf8(line);
+      ADD_FAILURE() << "line " << i + 1
+                    << (pair ? ordered ? " is misshapen" : " is out of order" : " has no surrogate-pair key") << ": "
+                    << ToUtf8(line);
       ++failures;
     }
     if (pair) previous = CodePointOf(*key);

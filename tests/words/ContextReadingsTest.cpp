@@ -49,8 +49,9 @@ const Sentence kSentences[] = {
     {"no_sandhi_in_words", u"差不多", {{1, u"bù", Source::Word}}},
     {"neutral_tone_the_table_lacks", u"关系", {{1, u"xì", Source::Word}}},
     // A neutral tone that the spoken corpus attests stays, as the standard writes it.
-    {"neutral_tone_attested", u"他的知识和大部分丈夫", {{3, u"shi", Source::Word}, {7, u"fen", Source::Word},
-                                                        {9, u"fu", Source::Word}}},
+    {"neutral_tone_attested",
+     u"他的知识和大部分丈夫",
+     {{3, u"shi", Source::Word}, {7, u"fen", Source::Word}, {9, u"fu", Source::Word}}},
     // A false word avoided: 中的 (zhòng dì, "to hit the target") is a word, but not here.
     {"false_word", u"约束中的变量", {{2, u"zhōng", Source::Usual}, {3, u"de", Source::Usual}}},
     // Rules.
