@@ -29,7 +29,7 @@ class TStrings {
   // the last line is implied); an empty text adds nothing.
   virtual void AddText(std::u16string_view Text) = 0;
   // A long text given a piece at a time: it calls Put with each piece, in
-  // order. Every piece but the last ends in a line break.
+  // order. A piece may end anywhere, even inside a surrogate pair.
   using TTextPieces = std::function<void(const std::function<void(std::u16string_view)>& Put)>;
   // Appends a text of Length code units that Pieces gives, so that a long
   // text goes into the box's own storage without a whole copy on the way. A

@@ -133,6 +133,19 @@ TEST_P(MemoLines, ABatchGivenInPiecesRoundTrips) {
   EXPECT_EQ(lines.Strings(1001), String(u"after"));
 }
 
+// Pieces may end anywhere: inside a line, and between the halves of a
+// surrogate pair, which a box that converts each piece must not split.
+TEST_P(MemoLines, PiecesCutInsideALineOrAPairMakeTheSameLines) {
+  const std::u16string pieces[] = {u"甲", u"\n乙\U00020000", u"丙\xD840", u"\xDC00", u"丁\n\xD840", u"\xDC01"};
+  std::size_t length = 0;
+  for (const std::u16string& piece : pieces) length += piece.size();
+  lines.Clear();
+  lines.AddText(length, [&](const auto& Put) {
+    for (const std::u16string& piece : pieces) Put(piece);
+  });
+  EXPECT_EQ(LinesOf(lines), (std::vector<String>{u"甲", u"乙\U00020000丙\U00020000丁", u"\U00020001"}));
+}
+
 TEST_P(MemoLines, TheBoxsCaptionIsItsFirstText) {
   TMemo captioned(&form, {.Name = "Captioned", .Width = 200, .Height = 100, .Caption = u"a\nb"}, {.Store = GetParam()});
   EXPECT_EQ(LinesOf(*captioned.Lines), (std::vector<String>{u"a", u"b"}));
