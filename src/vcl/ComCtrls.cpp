@@ -8,6 +8,7 @@
 namespace vcl {
 
 TPageControl::~TPageControl() {
+  closing_ = true;
   DestroyComponents();  // the pages leave the list of pages as they go
 }
 
@@ -58,7 +59,12 @@ void TPageControl::SelectNextPage(bool forward, bool wrap) {
 
 TTabSheet::~TTabSheet() {
   auto& pages = pageControl_->pages_;
-  pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+  const auto it = std::find(pages.begin(), pages.end(), this);
+  if (it == pages.end()) return;
+  const int index = static_cast<int>(it - pages.begin());
+  pages.erase(it);
+  // Else the tabs after it would show the captions of the pages before them.
+  if (!pageControl_->closing_) pageControl_->RemovePage(index);
 }
 
 int TTabSheet::PageIndex() const {

@@ -35,12 +35,17 @@ class TPageControl : public TWinControl {
 
  private:
   friend class TTabSheet;
-  void InsertPage(TTabSheet* page);                // backend; a tab for the new page
+  void InsertPage(TTabSheet* page);  // backend; a tab for the new page
+  // The tab of a page freed before its control goes too (the page has left
+  // the list of pages); if its page was shown, the next one shows, or the
+  // one before it where it was the last.
+  void RemovePage(int index);                      // backend
   void ShowPage(int index);                        // backend
   void SetTabText(int index, const String& text);  // backend
   String TabText(int index) const;                 // backend
 
   std::vector<TTabSheet*> pages_;
+  bool closing_ = false;  // the pages go with the control: their tabs need not go first
 };
 
 class TTabSheet : public TWinControl {

@@ -266,5 +266,43 @@ TEST(SelectNextPage, PagesKeepTheirOrderAndTheirCaptions) {
   EXPECT_EQ(pages->Pages(2)->Caption(), String(u"c"));
 }
 
+// A page freed before its page control takes its tab: the others keep their
+// captions and places, and where the page shown goes, the next one shows (the
+// one before it where it was the last).
+TEST(FreedPage, TakesItsTabAndTheOthersKeepTheirCaptions) {
+  struct Case {
+    int active;
+    int freed;
+    const char* captions;  // of the pages left, in order
+    int activeAfter;
+  };
+  const Case cases[] = {
+      {0, 1, "ac", 0},  // a page behind the one shown
+      {2, 0, "bc", 1},  // a page before the one shown
+      {1, 1, "ac", 1},  // the page shown: the next one shows
+      {2, 2, "ab", 1},  // the last page, shown: the one before it shows
+  };
+  for (const Case& c : cases) {
+    PagesForm form;
+    form.ShowNow();
+    TPageControl* pages = form.pages[0];
+    pages->SetActivePage(pages->Pages(c.active));
+    form.shown.clear();
+    delete pages->Pages(c.freed);
+    Application->ProcessMessages();
+    const std::string where =
+        "page " + std::to_string(c.freed) + " freed with page " + std::to_string(c.active) + " shown";
+    ASSERT_EQ(pages->PageCount(), 2) << where;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(pages->Pages(i)->PageIndex(), i) << where;
+      EXPECT_EQ(pages->Pages(i)->Caption(), String(std::u16string(1, static_cast<char16_t>(c.captions[i])))) << where;
+      EXPECT_EQ(pages->Pages(i)->Showing(), i == c.activeAfter) << where << ", page " << i;
+    }
+    EXPECT_EQ(pages->ActivePageIndex(), c.activeAfter) << where;
+    if (c.active == c.freed)
+      EXPECT_EQ(form.shown, std::vector<std::string>{pages->Pages(c.activeAfter)->Name}) << where;
+  }
+}
+
 }  // namespace
 }  // namespace vcl::test

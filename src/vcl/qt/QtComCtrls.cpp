@@ -125,6 +125,12 @@ void TPageControl::ShowPage(int index) {
   }
 }
 
+void TPageControl::RemovePage(int index) {
+  // The tab bar moves its current tab and tells ShowPage, which sees the
+  // pages that are left.
+  TabsOf(this)->removeTab(index);
+}
+
 String TPageControl::TabText(int index) const { return qt::FromQString(TabsOf(this)->tabText(index)); }
 
 void TPageControl::SetTabText(int index, const String& text) { TabsOf(this)->setTabText(index, qt::ToQString(text)); }

@@ -80,6 +80,17 @@ void TPageControl::ShowPage(int index) {
   }
 }
 
+void TPageControl::RemovePage(int index) {
+  const bool shown = TabCtrl_GetCurSel(native_->hwnd) == index;
+  TabCtrl_DeleteItem(native_->hwnd, index);
+  if (shown && PageCount() > 0) {
+    const int next = std::min(index, PageCount() - 1);
+    TabCtrl_SetCurSel(native_->hwnd, next);
+    ShowPage(next);
+  }
+  Realign();  // the strip may have lost a row
+}
+
 String TPageControl::TabText(int index) const {
   wchar_t text[256] = {};
   TCITEMW item{};
