@@ -50,9 +50,9 @@ def parse_help(help_text):
         if not m:
             continue
         # The option part ends where the description starts: two spaces.
-        spec = re.split(r"\s{2,}", m.group(1), maxsplit=1)[0]
+        option_part = re.split(r"\s{2,}", m.group(1), maxsplit=1)[0]
         found = []
-        for part in re.split(r",\s*(?=-)", spec):
+        for part in re.split(r",\s*(?=-)", option_part):
             om = OPTION.fullmatch(part.strip())
             if not om:
                 break

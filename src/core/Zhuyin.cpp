@@ -27,7 +27,7 @@ constexpr std::array<Pair, 38> kFinals{{
 }};
 
 // Syllables outside the initial-and-final scheme.
-constexpr std::array<Pair, 5> kSpecial{{
+constexpr std::array<Pair, 5> kOutsideTheScheme{{
     {u"m", u"ㄇ"},
     {u"n", u"ㄋ"},
     {u"ng", u"ㄫ"},
@@ -75,7 +75,7 @@ bool IsUmlautFinal(std::u16string_view f) { return StartsWith(f, u'ü') || f == 
 
 std::optional<std::u16string> ZhuyinSyllable(std::u16string_view s) {
   if (s.empty()) return std::nullopt;
-  if (const auto special = Find(kSpecial, s)) return std::u16string(*special);
+  if (const auto whole = Find(kOutsideTheScheme, s)) return std::u16string(*whole);
 
   if (s.front() == u'y' || s.front() == u'w') {
     const std::u16string final = s.front() == u'y' ? FinalAfterY(s.substr(1)) : FinalAfterW(s.substr(1));
