@@ -193,8 +193,8 @@ void TForm1::Button_SearchClick(TObject* /*Sender*/) {
   Memo_Info->Lines->AddText(lookup.batchLength(query), [&](const auto& Put) {
     for (std::size_t at = 0; at < query.size(); at += kPiece) {
       const std::u16string_view part = query.substr(at, kPiece);
-      lines.resize(lookup.batchLength(part));
-      lookup.writeBatch(part, lines.data());
+      lines.clear();
+      lookup.appendBatch(part, lines);
       Put(lines);
     }
   });
@@ -222,8 +222,11 @@ const quorravel::CharLookup& TForm1::Lookup() {
 
 const quorravel::CharacterLookup& TForm1::Characters() {
   if (!characters_) {
-    supplementary_ = std::make_unique<quorravel::CharLookup>(quorravel::BuiltinSupplementaryTable());
-    characters_ = std::make_unique<quorravel::CharacterLookup>(Lookup(), supplementary_.get());
+    // The table above U+FFFF is indexed only once a text has such a character.
+    characters_ = std::make_unique<quorravel::CharacterLookup>(Lookup(), [this] {
+      supplementary_ = std::make_unique<quorravel::CharLookup>(quorravel::BuiltinSupplementaryTable());
+      return supplementary_.get();
+    });
   }
   return *characters_;
 }

@@ -26,13 +26,17 @@ constexpr std::array<Pair, 38> kFinals{{
     {u"üan", u"ㄩㄢ"},  {u"ün", u"ㄩㄣ"},
 }};
 
-// Syllables outside the initial-and-final scheme.
-constexpr std::array<Pair, 5> kOutsideTheScheme{{
+// Syllables outside the initial-and-final scheme, and the two spellings its
+// rules refuse: fiao (覅), the one i-final after f, and wong, a spelling of
+// weng some sources use.
+constexpr std::array<Pair, 7> kOutsideTheScheme{{
     {u"m", u"ㄇ"},
     {u"n", u"ㄋ"},
     {u"ng", u"ㄫ"},
     {u"hm", u"ㄏㄇ"},
     {u"hng", u"ㄏㄫ"},
+    {u"fiao", u"ㄈㄧㄠ"},
+    {u"wong", u"ㄨㄥ"},
 }};
 
 template <std::size_t N>
@@ -64,8 +68,8 @@ std::u16string FinalAfterW(std::u16string_view rest) {
   if (rest == u"u") return u"u";
   if (rest == u"ei") return u"ui";
   if (rest == u"en") return u"un";
-  if (rest == u"eng" || rest == u"ong") return u"ueng";  // wong: a spelling of weng some sources use
-  return u"u" + std::u16string(rest);                    // wa, wo, wai, wan, wang
+  if (rest == u"eng") return u"ueng";
+  return u"u" + std::u16string(rest);  // wa, wo, wai, wan, wang
 }
 
 bool IsIFinal(std::u16string_view f) { return StartsWith(f, u'i'); }
@@ -114,8 +118,7 @@ std::optional<std::u16string> ZhuyinSyllable(std::u16string_view s) {
     return std::nullopt;
   }
   if (sibilant && final == u"i") return std::u16string(initialSign);  // empty rime
-  if ((sibilant || first == u'g' || first == u'k' || first == u'h' || first == u'f') && IsIFinal(final) &&
-      !(first == u'f' && final == u"iao"))  // fiao (覅), the one i-final after f
+  if ((sibilant || first == u'g' || first == u'k' || first == u'h' || first == u'f') && IsIFinal(final))
     return std::nullopt;
   if (final == u"ê") return std::nullopt;
   const auto zhuyin = Find(kFinals, final);

@@ -23,7 +23,6 @@ class Report {
 
   bool anythingNotFound() const noexcept { return notFound_ > 0; }
   std::uint64_t charactersRead() const noexcept { return characters_; }
-  std::uint64_t itemsNotFound() const noexcept { return notFound_; }
   std::size_t distinctNotFound() const noexcept { return missing_.size(); }
   // The first distinct characters not found, in order of first occurrence.
   const std::vector<char32_t>& firstNotFound() const noexcept { return listed_; }

@@ -164,6 +164,9 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
   s.table.assign(s.slots.size() * 3, 0);
   for (std::size_t at = 0; at < s.slots.size(); ++at)
     if (s.slots[at]) std::copy_n(&s.nodes[(s.slots[at] - 1) * 3], 3, &s.table[at * 3]);
+  // What only building needed goes: the table holds every node now.
+  std::vector<std::uint32_t>().swap(s.nodes);
+  std::vector<std::uint32_t>().swap(s.slots);
   a_.slots = s.table.data();
   a_.bmp = s.bmp.data();
   a_.pairs = s.pairs.data();

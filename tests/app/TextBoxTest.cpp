@@ -185,6 +185,20 @@ void TextBoxTest::keyboardSelectionIsOfferedAndMiddleClickPastes() {
   QCOMPARE(view->toPlainText(), QStringLiteral("first line\nsecond中文"));
   // The clipboard proper is untouched.
   QVERIFY(QGuiApplication::clipboard()->text(QClipboard::Clipboard) != QStringLiteral("中文"));
+
+  // A range selected again after another box took the primary selection is offered again.
+  const auto selectFirstLine = [view] {
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+  };
+  selectFirstLine();
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("first line"));
+  Widget(&boxes.box)->setFocus();
+  QTest::keyClick(Widget(&boxes.box), Qt::Key_A, Qt::ControlModifier);
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("中文"));
+  selectFirstLine();
+  QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("first line"));
 }
 
 void TextBoxTest::dropInsertsText() {

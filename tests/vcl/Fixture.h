@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Forms.h"
+#include "Utf.h"
 
 #include <ostream>
 #include <string>
@@ -24,35 +25,9 @@ class FixtureForm : public TForm {
 // The name of a control, or "none", for readable failures.
 inline std::string NameOf(const TComponent* component) { return component ? component->Name : "none"; }
 
-inline std::string Utf8(const String& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.u16().size(); ++i) {
-    char32_t c = text.u16()[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.u16().size()) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text.u16()[++i] - 0xDC00);
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 }  // namespace vcl::test
 
 namespace vcl {
 // How GoogleTest prints a String in a failure.
-inline void PrintTo(const String& text, std::ostream* out) { *out << '"' << test::Utf8(text) << '"'; }
+inline void PrintTo(const String& text, std::ostream* out) { *out << '"' << quorravel::ToUtf8(text.View()) << '"'; }
 }  // namespace vcl

@@ -6,6 +6,7 @@
 // Prints one line per check and exits 1 if any fails.
 //   window_fit_check.exe
 #include "Unit1.h"
+#include "Utf.h"
 
 #include "Win32Backend.h"
 
@@ -21,11 +22,7 @@ namespace {
 int failures = 0;
 
 std::string Utf8(const std::wstring& text) {
-  const int size =
-      ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
+  return quorravel::ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
 
 void Check(bool ok, const std::string& what) {

@@ -38,6 +38,7 @@ void TextEditState::SetText(QString text) {
   const qsizetype removed = text_.size();
   QString old = std::exchange(text_, std::move(text));
   cursor_ = anchor_ = 0;
+  offeredStart_ = offeredEnd_ = -1;
   undo_ = {};
   accessible::TextReplaced(accessibleOwner_, 0, old, text_);
   old = QString();
@@ -94,6 +95,7 @@ void TextEditState::SelectAll() {
 }
 
 void TextEditState::NotifyCaret(qsizetype oldCursor, qsizetype oldAnchor) const {
+  if (!HasSelection()) offeredStart_ = offeredEnd_ = -1;
   const bool selectionChanged =
       std::minmax(oldCursor, oldAnchor) != std::minmax(cursor_, anchor_) && (oldCursor != oldAnchor || HasSelection());
   accessible::CaretMoved(accessibleOwner_, cursor_, oldCursor != cursor_, selectionChanged);
@@ -248,15 +250,30 @@ void TextEditState::HandleInputMethod(const QInputMethodEvent& event, Preedit& p
   }
 }
 
+namespace {
+
+// How often the primary selection has changed hands in this process: a range
+// offered before another box or program took the selection is offered again.
+unsigned& SelectionChanges() {
+  static unsigned changes = [] {
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, [] { ++SelectionChanges(); });
+    return 0u;
+  }();
+  return changes;
+}
+
+}  // namespace
+
 void TextEditState::OfferSelection() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!HasSelection() || !clipboard->supportsSelection()) return;
-  if (offeredStart_ == SelectionStart() && offeredEnd_ == SelectionEnd()) return;
+  if (offeredStart_ == SelectionStart() && offeredEnd_ == SelectionEnd() && offeredAt_ == SelectionChanges()) return;
   offeredStart_ = SelectionStart();
   offeredEnd_ = SelectionEnd();
   // A copy of its own, as for the clipboard (see Copy).
   const QString selected = SelectedText();
   clipboard->setText(QString(selected.constData(), selected.size()), QClipboard::Selection);
+  offeredAt_ = SelectionChanges();
 }
 
 void TextEditState::PasteSelection(qsizetype pos) {

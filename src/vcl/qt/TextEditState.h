@@ -140,8 +140,11 @@ class TextEditState {
   UndoRecord undo_;
   QObject* accessibleOwner_ = nullptr;
   // The range last offered as the primary selection.
-  qsizetype offeredStart_ = -1;
-  qsizetype offeredEnd_ = -1;
+  // Forgotten whenever the text changes or the selection goes, so that the
+  // same range selected again is offered again.
+  mutable qsizetype offeredStart_ = -1;
+  mutable qsizetype offeredEnd_ = -1;
+  unsigned offeredAt_ = 0;  // the selection's changes of hands when it was offered
 };
 
 }  // namespace vcl

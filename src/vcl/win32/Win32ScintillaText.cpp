@@ -32,12 +32,10 @@ int Utf8Size(std::u16string_view text) {
                                nullptr, 0, nullptr, nullptr);
 }
 
-void AppendUtf8(::HWND sci, std::u16string_view text, std::string& buffer) {
+void AppendUtf8(::HWND sci, std::u16string_view text) {
   if (text.empty()) return;
-  buffer.resize(static_cast<std::size_t>(Utf8Size(text)));
-  ::WideCharToMultiByte(CP_UTF8, 0, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
-                        buffer.data(), static_cast<int>(buffer.size()), nullptr, nullptr);
-  Sci(sci, SCI_APPENDTEXT, buffer.size(), reinterpret_cast<sptr_t>(buffer.data()));
+  const std::string utf8 = ToUtf8(text);
+  Sci(sci, SCI_APPENDTEXT, utf8.size(), reinterpret_cast<sptr_t>(utf8.data()));
 }
 
 // Filling keeps no undo history: undoing a query's result is no edit.
@@ -76,6 +74,21 @@ LRESULT CALLBACK CopyProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
+std::string ToUtf8(std::u16string_view text) {
+  std::string out(static_cast<std::size_t>(Utf8Size(text)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
+                        out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+  return out;
+}
+
+std::u16string FromUtf8(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  std::u16string out(static_cast<std::size_t>(size), u'\0');
+  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, reinterpret_cast<wchar_t*>(out.data()), size);
+  return out;
+}
+
 void UsePlainDocument(::HWND sci) {
   const sptr_t document = Sci(sci, SCI_CREATEDOCUMENT, 0, SC_DOCUMENTOPTION_STYLES_NONE);
   if (!document) return;  // the box keeps the document it has
@@ -83,10 +96,14 @@ void UsePlainDocument(::HWND sci) {
   Sci(sci, SCI_RELEASEDOCUMENT, 0, document);  // the box holds it now
 }
 
+void ClearText(::HWND sci) {
+  const UndoOff undo(sci);
+  Sci(sci, SCI_CLEARALL);
+}
+
 void AppendText(::HWND sci, std::u16string_view text) {
   const UndoOff undo(sci);
-  std::string buffer;
-  ForEachWhole([&](const auto& put) { put(text); }, [&](std::u16string_view piece) { AppendUtf8(sci, piece, buffer); });
+  AppendUtf8(sci, text);
 }
 
 void AppendPieces(::HWND sci, std::size_t length, const TStrings::TTextPieces& pieces) {
@@ -100,8 +117,7 @@ void AppendPieces(::HWND sci, std::size_t length, const TStrings::TTextPieces& p
   const UndoOff undo(sci);
   Sci(sci, SCI_ALLOCATE, static_cast<uptr_t>(Sci(sci, SCI_GETLENGTH)) + bytes + 1);
   Sci(sci, SCI_ALLOCATELINES, static_cast<uptr_t>(Sci(sci, SCI_GETLINECOUNT)) + lines + 1);
-  std::string buffer;
-  ForEachWhole(pieces, [&](std::u16string_view piece) { AppendUtf8(sci, piece, buffer); });
+  ForEachWhole(pieces, [&](std::u16string_view piece) { AppendUtf8(sci, piece); });
 }
 
 bool CopySelection(::HWND sci) {

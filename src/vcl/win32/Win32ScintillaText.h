@@ -9,6 +9,7 @@
 
 #include <Scintilla.h>
 
+#include <string>
 #include <string_view>
 
 namespace vcl::win32 {
@@ -22,6 +23,12 @@ inline sptr_t Sci(::HWND sci, unsigned int message, uptr_t wParam = 0, sptr_t lP
 // its memory.
 void UsePlainDocument(::HWND sci);
 
+// The document's text is UTF-8; the layer's is UTF-16.
+std::string ToUtf8(std::u16string_view text);
+std::u16string FromUtf8(std::string_view text);
+
+// Empties the document, keeping no undo history.
+void ClearText(::HWND sci);
 // Appends text at the document's end, as UTF-8, keeping no undo history.
 void AppendText(::HWND sci, std::u16string_view text);
 // Appends a text of Length code units given in pieces: measured first, so

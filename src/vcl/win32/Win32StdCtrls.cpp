@@ -18,26 +18,9 @@ namespace {
 
 constexpr UINT_PTR kComboEditId = 2;
 
-std::string ToUtf8(std::u16string_view text) {
-  if (text.empty()) return {};
-  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
-  const int length = static_cast<int>(text.size());
-  const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide, length, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide, length, out.data(), size, nullptr, nullptr);
-  return out;
-}
-
-std::u16string FromUtf8(std::string_view text) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  const int size = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-  std::u16string out(static_cast<std::size_t>(size), u'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), length, reinterpret_cast<wchar_t*>(out.data()), size);
-  return out;
-}
-
+using win32::FromUtf8;
 using win32::Sci;
+using win32::ToUtf8;
 
 // The lines of a memo over the Scintilla document it shows: line i is the
 // document's line i. Changes go to the document at once: it is drawn only
@@ -65,13 +48,7 @@ class ScintillaLines final : public TMemoLines {
     return Sci(sci, SCI_GETLENGTH) <= Sci(sci, SCI_POSITIONFROMLINE, static_cast<uptr_t>(lines - 1));
   }
 
-  void ClearDocument() override {
-    ::HWND sci = Hwnd();
-    Sci(sci, SCI_SETUNDOCOLLECTION, 0);
-    Sci(sci, SCI_CLEARALL);
-    Sci(sci, SCI_EMPTYUNDOBUFFER);
-    Sci(sci, SCI_SETUNDOCOLLECTION, 1);
-  }
+  void ClearDocument() override { win32::ClearText(Hwnd()); }
 
   void AppendToDocument(std::u16string_view Text) override { win32::AppendText(Hwnd(), Text); }
 
