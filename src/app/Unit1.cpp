@@ -117,13 +117,15 @@ void TForm1::ShowFailure(const String& text) {
   vcl::MessageBoxW(Handle(), text.c_str(), SoftTitle.c_str(), vcl::MB_OK | vcl::MB_ICONWARNING);
 }
 
-void TForm1::TabSheet3Show(TObject* /*Sender*/) { RefreshWordList(); }
+void TForm1::TabSheet3Show(TObject* /*Sender*/) {
+  // A list made from the same text with the same choices stays as it is.
+  if (wordList_ && wordList_->madeFrom(ComboBox1->Text().View(), WordListChoicesShown())) return;
+  RefreshWordList();
+}
 
 void TForm1::WordListOptionChange(TObject* /*Sender*/) { RefreshWordList(); }
 
-void TForm1::RefreshWordList() {
-  const String text = ComboBox1->Text();
-  const vcl::TBusyCursor busy(text.Length() >= kLongQuery);
+quorravel::app::WordListChoices TForm1::WordListChoicesShown() const {
   quorravel::app::WordListChoices choices;
   choices.unique = CheckBox_Unique->Checked();
   choices.sort =
@@ -131,6 +133,13 @@ void TForm1::RefreshWordList() {
   choices.tone =
       kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
   choices.radicals = CheckBox_Radicals->Checked();
+  return choices;
+}
+
+void TForm1::RefreshWordList() {
+  const String text = ComboBox1->Text();
+  const vcl::TBusyCursor busy(text.Length() >= kLongQuery);
+  const quorravel::app::WordListChoices choices = WordListChoicesShown();
   wordList_.reset();  // the list's rows point into it
   ListView_Words->SetItemCount(0);
   if (ListView_Words->ColumnCount() != static_cast<int>(WordListColumns(choices.radicals).size()))

@@ -16,7 +16,8 @@ class CharLookup;
 class CharacterLookup;
 namespace app {
 class WordListTable;
-}
+struct WordListChoices;
+}  // namespace app
 }  // namespace quorravel
 
 using vcl::String;
@@ -113,6 +114,7 @@ class TForm1 : public vcl::TForm {
 
   // Makes the word list of the query box's text anew with the page's options.
   void RefreshWordList();
+  quorravel::app::WordListChoices WordListChoicesShown() const;
   // Says that something could not be done, in a message box.
   void ShowFailure(const String& text);
 

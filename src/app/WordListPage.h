@@ -24,6 +24,8 @@ struct WordListChoices {
   words::SortOrder sort = words::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
   bool radicals = false;  // 部首, 部外笔画 and 组词 as well
+
+  bool operator==(const WordListChoices&) const = default;
 };
 
 // What quorravel-lookup is given to write the same list in `format`:
@@ -62,6 +64,11 @@ class WordListTable {
   // with OptionsFor(choices, format) (and --bom when asked, for csv); html is
   // the pinyin page of the whole text.
   std::string write(words::Format format, bool bom = false) const;
+
+  // Whether the table is the list of this text with these choices.
+  bool madeFrom(std::u16string_view text, const WordListChoices& choices) const {
+    return text == text_ && choices == choices_;
+  }
 
  private:
   const std::u16string text_;

@@ -274,10 +274,11 @@ QString LongQuery() {
 }  // namespace
 
 void QueryTest::inputDuringALongQueryIsKept() {
-  const QString text = LongQuery() + u'x';
+  const QString query = LongQuery();
+  const QString text = query + u'x';
   TForm1 form;
   QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(S(LongQuery()));
+  form.ComboBox1->SetText(S(query));
   Editor(form.ComboBox1)->setFocus();
   QWidget* editor = QApplication::focusWidget();
   QTest::keyClick(editor, Qt::Key_End);

@@ -19,6 +19,14 @@ using vcl::qt::Widget;
 
 inline QString Q(const vcl::String& text) { return vcl::qt::ToQString(text); }
 
+// A plain form to put controls on.
+class FixtureForm : public vcl::TForm {
+ public:
+  FixtureForm() {
+    InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = vcl::bsSingle});
+  }
+};
+
 // Shows the window and waits until it has the keyboard.
 inline bool ShowActive(QWidget* window) {
   window->show();

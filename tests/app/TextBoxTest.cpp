@@ -25,11 +25,6 @@ using namespace vcl;
 
 namespace {
 
-class FixtureForm : public TForm {
- public:
-  FixtureForm() { InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = bsSingle}); }
-};
-
 // A form with a query box above a result box of the given size.
 struct Boxes {
   explicit Boxes(int width = 280, int height = 100)

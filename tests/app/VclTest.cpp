@@ -32,11 +32,6 @@ using namespace vcl;
 
 namespace {
 
-class FixtureForm : public TForm {
- public:
-  FixtureForm() { InitForm({.Name = "Fixture", .ClientWidth = 300, .ClientHeight = 200, .BorderStyle = bsSingle}); }
-};
-
 QStringList LinesOf(const TStrings& lines) {
   QStringList out;
   for (int i = 0; i < lines.Count(); ++i) out << Q(lines.Strings(i));
