@@ -154,7 +154,15 @@ fi
 # 7. Ctrl+Tab and Ctrl+Shift+Tab switch pages, from any control; the arrows
 # on the focused strip too.
 page_shown() {  # 关于 when the About page's labels show, 生字表 when its list does, else 查询
-  wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' |
+  # The probe is asked again where it found no window at all (a start of
+  # Wine's that failed), so that a failed probe never reads as the 查询 page.
+  local windows='' try
+  for try in 1 2 3; do
+    windows=$(wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r')
+    printf '%s\n' "$windows" | grep -q '^window' && break
+    sleep 0.5
+  done
+  printf '%s\n' "$windows" |
     awk -F'\t' '$1 == "window" && $3 == 1 && $2 == "Static" && $12 ~ /获取新版/ { about = 1 }
                  $1 == "window" && $3 == 1 && $2 == "SysListView32" { list = 1 }
                  END { print about ? "关于" : list ? "生字表" : "查询" }'
