@@ -136,7 +136,7 @@ msiexec /i "$(winepath -w "$work/quorravel-older-x64.msi")" /qn
 # 4. Both programs from the installed folder.
 got=$(wine 'C:\Program Files\Quorravel\quorravel-lookup.exe' 中国 2>/dev/null | tr -d '\r')
 want=$(wine "$(winepath -w "$stage/quorravel-lookup.exe")" 中国 2>/dev/null | tr -d '\r')
-[ -n "$got" ] && [ "$got" = "$want" ] && [ "$(printf '%s\n' "$got" | cut -c1 | tr -d '\n')" = 中国 ] &&
+[ -n "$got" ] && [ "$got" = "$want" ] && [ "$(printf '%s\n' "$got" | cut -f1 | tr -d '"\n')" = 中国 ] &&
   ok "the installed quorravel-lookup.exe prints the lines of 中 and 国" || fail "the installed quorravel-lookup.exe gave:
 $got"
 if start; then
