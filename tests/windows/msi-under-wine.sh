@@ -152,8 +152,8 @@ if start; then
   fi
 fi
 
-# 5. Removal by product code, as IT removes it: nothing left.
-msiexec /x "$code" /qn
+# 5. Removal with the package, as the guide gives it: nothing left.
+msiexec /x "$(winepath -w "$msi")" /qn
 remove_took=$took
 [ "$rc" = 0 ] && ok "removed silently (${took} s)" || fail "removal: msiexec status $rc"
 [ ! -e "$installed" ] && ok "no Program Files\\Quorravel left" || fail "left in Program Files: $(ls -A "$installed")"
