@@ -42,6 +42,8 @@ output=$(realpath -m "$output")
 # code page; its code page is then set to 936 (simplified Chinese), which
 # every Windows reads.
 export WINDOWS_LANGUAGE=zh_CN
+# wixl says "unimplemented" for the shortcut that is not advertised, and
+# writes it all the same (tests/windows/msi-under-wine.sh starts it).
 (cd "$work" && wixl --arch x64 --output "$output" \
   -D StageDir=files -D VersionText="$version_text" -D ProductVersion="$product_version" \
   -D ProductCode="$product_code" \
