@@ -23,6 +23,8 @@ bool Value(const RuleContext& c) {
   const bool adjectiveAlone = c.afterClass == 'a' && (!IsHan(c.afterNext) || In(c.afterNext, U"的了则时"));
   return IsCode(c.after) || In(c.afterClass, U"mq") || adjectiveAlone || In(c.after, U"空真假零正负");
 }
+// After a noun, one noun that closes the clause is what it is: 天为蓝，职业为教师。
+bool NounClosing(const RuleContext& c) { return c.afterClass == 'n' && c.afterNext && !IsHan(c.afterNext); }
 bool Literal(char32_t c) { return IsDigit(c) || In(c, U"\"'“‘「-+%"); }
 // A code on the same line just before: %s 为, <参数> 为, %d 行.
 bool CodeBefore(const RuleContext& c) {
@@ -64,6 +66,7 @@ std::u16string_view RuleReading(const RuleContext& c) {
       // value or a number counts there.
       if ((In(c.beforeClass, U"nbq") || (CodeBefore(c) && (IsHan(c.after) || Literal(c.after)))) && Value(c) && c.after)
         return u"wéi";
+      if (In(c.beforeClass, U"nq") && NounClosing(c)) return u"wéi";
       return {};
     case U'行':
       if (RowCount(c) || In(c.after, U"号数首尾宽高距末")) return u"háng";
@@ -115,6 +118,10 @@ std::u16string_view RuleReading(const RuleContext& c) {
           (!IsHan(c.after) || In(c.after, U"吗呢啊呀")))
         return u"zhòng";
       if ((c.alone && c.afterClass == 'v') || (!c.alone && c.firstInWord && c.wordClass == 'v')) return u"chóng";
+      return {};
+    case U'长':
+      // "To grow" before its result or 得: 长高了, 长大, 长得很快 (现代汉语词典: 长 zhǎng 生长).
+      if (c.alone && In(c.after, U"高大胖壮得出满")) return u"zhǎng";
       return {};
     case U'干':
       // Dry, said of a thing: 衣服干了, 很干 (not 他干了 "did", 不干 "won't do").

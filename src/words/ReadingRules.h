@@ -7,7 +7,8 @@
 //       为起点); after 其 之 (称其为); after 则 若 如果 均 (则为真, 如果为负数) and,
 //       before a value, after 皆 都 亦 也 仍 (都为空); after a noun or a code
 //       or measure word before a value: a code, a number, an adjective or measure word, 空 真 假
-//       零 正 负 (大小为 10, 主体为空, <参数> 为 "-"). Not before a pronoun, 此 了 何
+//       零 正 负 (大小为 10, 主体为空, <参数> 为 "-"), or one noun that closes the
+//       clause (天为蓝，职业为教师。). Not before a pronoun, 此 了 何
 //       之 (都为他, 为此). Otherwise the usual wèi ("for").
 //   行  háng counting rows or naming a row: after a numeral, 第, 每, 几, 多, 首,
 //       末, 该, 此, 续 or a digit (第三行, 每行, 第 3 行, 该行), before 号 数 首 尾
@@ -38,6 +39,8 @@
 //   重  chóng ("again") before a verb, or at the head of a verb that no
 //       dictionary reads (重写); zhòng in "how heavy" (有多重), over the word
 //       多重 duōchóng; otherwise zhòng.
+//   长  zhǎng ("to grow") alone before its result or 得 (长高了, 长得很快);
+//       otherwise its word's reading or the usual cháng.
 //   干  gān ("dry") said of a thing or after an adverb of degree, closing the
 //       phrase or before 了 (衣服干了, 很干); otherwise gàn.
 //   着  zhe, the durative particle, ending a verb that a numeral or measure
@@ -68,7 +71,7 @@ struct RuleContext {
 // Whether any rule speaks of the character (the others skip the context).
 constexpr bool HasRule(char32_t c) {
   return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还' || c == U'过' ||
-         c == U'相' || c == U'当' || c == U'干' || c == U'着';
+         c == U'相' || c == U'当' || c == U'干' || c == U'着' || c == U'长';
 }
 
 // The reading a rule gives, or empty when no rule decides.

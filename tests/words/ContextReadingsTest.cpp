@@ -136,6 +136,10 @@ const Sentence kSentences[] = {
     {"do_said_of_someone", u"他干了一天", {{1, u"gàn", Source::Usual}}},
     {"how_heavy", u"这块石头有多重？", {{6, u"zhòng", Source::Rule}}},
     {"durative_zhe_before_numeral", u"她穿着一条裙子", {{2, u"zhe", Source::Rule}}},
+    {"copula_noun_closing", u"天为蓝，火为红。", {{1, u"wéi", Source::Rule}, {5, u"wéi", Source::Rule}}},
+    {"for_a_noun_phrase", u"人民为国家服务", {{2, u"wèi", Source::Usual}}},
+    {"grow_before_result", u"弟弟长高了，长得很快", {{2, u"zhǎng", Source::Rule}, {6, u"zhǎng", Source::Rule}}},
+    {"long_alone", u"这条路很长。", {{4, u"cháng", Source::Usual}}},
     // The fallback: a character alone, nothing to decide.
     {"usual_alone", u"长", {{0, u"cháng", Source::Usual}}},
     // A character of one reading and one no table knows: nothing found in context.
