@@ -14,6 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 import cedict  # noqa: E402
 import gen_char_words as gen  # noqa: E402
+import gen_words  # noqa: E402
 from gen_chartable import UNICODE_DIR, read_unihan  # noqa: E402
 
 
@@ -47,8 +48,22 @@ class WhichWords(unittest.TestCase):
             entry("人", "人", "ren2", "person"),                                   # one character
             entry("一二三四五", "一二三四五", "yi1 er4 san1 si4 wu3", "1-5"),          # five
         ], {"高斯": (187, "nr"), "孙子": (871, "nr"), "武功": (7887, "nr")})
-        self.assertEqual(words, {"银行": {"銀行"}, "孙子": {"孫子"}, "武功": set(), "吉他": set(),
-                                 "老爷": {"老爺"}})
+        self.assertEqual({w: forms for w, (forms, _) in words.items()},
+                         {"银行": {"銀行"}, "孙子": {"孫子"}, "武功": set(), "吉他": set(), "老爷": {"老爺"}})
+        self.assertEqual(words["孙子"][1], [("sun1", "zi5")])
+
+    def test_a_tone_the_word_table_guessed_is_no_reading_to_teach(self):
+        cases = [  # word, the word table's reading, CC-CEDICT's entries, guessed
+            ("家什", ["jiā", "shí"], [("jia1", "shi5")], True),
+            ("头发", ["tóu", "fɑ"], [("tou2", "fa5")], False),
+            ("关系", ["guān", "xì"], [("guan1", "xi5")], False),   # the standard's reading
+            ("一个", ["yī", "gè"], [("yi1", "ge5")], False),       # 个 after a numeral
+            ("大夫", ["dà", "fū"], [("da4", "fu1"), ("dai4", "fu5")], True),  # a child means dài·fu
+            ("大意", ["dà", "yì"], [("da4", "yi4")], False),
+        ]
+        for word, reading, entries, guessed in cases:
+            with self.subTest(word=word):
+                self.assertEqual(gen.guessed_tone(word, reading, entries, {"关系": ("guan1", "xi4")}), guessed)
 
     def test_a_neutral_tone_counts_as_the_reading_its_letters_name(self):
         cases = [  # syllable, the character's readings, the traditional character's, reading
@@ -131,6 +146,10 @@ class CommittedWords(unittest.TestCase):
             with self.subTest(form=form):
                 self.assertNotIn(form, offered)
         self.assertIn("吉他", [form for form, _ in self.words["吉"]])
+        # A list shows a word alone: no complement's reading (站起来 qi lɑi) at its start.
+        readings_of = gen.table_readings()
+        self.assertEqual([form for words in self.words.values() for form, syllables in words
+                          if gen_words.is_neutral(syllables[0]) and syllables[0] not in readings_of[form[0]]], [])
 
     def test_common_readings_have_a_word_among_the_first_three(self):
         cases = [("发", "fɑ̀", "头发"), ("数", "shǔ", None), ("划", "huá", None), ("分", "fèn", None),
