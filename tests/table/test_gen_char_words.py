@@ -49,7 +49,8 @@ class WhichWords(unittest.TestCase):
             entry("一二三四五", "一二三四五", "yi1 er4 san1 si4 wu3", "1-5"),          # five
         ], {"高斯": (187, "nr"), "孙子": (871, "nr"), "武功": (7887, "nr")})
         self.assertEqual({w: forms for w, (forms, _) in words.items()},
-                         {"银行": {"銀行"}, "孙子": {"孫子"}, "武功": set(), "吉他": set(), "老爷": {"老爺"}})
+                         {"银行": {"銀行"}, "孙子": {"孫子"}, "武功": set(), "吉他": set(),
+                          "老爷": {"老爺"}})
         self.assertEqual(words["孙子"][1], [("sun1", "zi5")])
 
     def test_a_tone_the_word_table_guessed_is_no_reading_to_teach(self):
@@ -141,8 +142,9 @@ class CommittedWords(unittest.TestCase):
 
     def test_words_a_child_gets_and_does_not_get(self):
         offered = {form for words in self.words.values() for form, _ in words}
-        for form in ("克绍箕裘", "丐帮", "丞相", "钦差", "都督", "刺史", "政体", "吉它",  # dated, administrative
-                     "明朝", "人大", "哈尼", "卡拉", "高斯"):                        # names
+        dated_or_administrative = ("克绍箕裘", "丐帮", "丞相", "钦差", "都督", "刺史", "政体", "吉它")
+        names = ("明朝", "人大", "哈尼", "卡拉", "高斯")
+        for form in dated_or_administrative + names:
             with self.subTest(form=form):
                 self.assertNotIn(form, offered)
         self.assertIn("吉他", [form for form, _ in self.words["吉"]])
