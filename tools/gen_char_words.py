@@ -55,13 +55,13 @@ Order, for one character: words whose characters are all among the 3,500 common 
 (level one of the 通用规范汉字表, Unihan's kTGH serial numbers 1 to 3,500) come first,
 two-character words first among them, then by jieba's frequency, most frequent first;
 words of equal rank go in code-point order. Ahead of them all comes the first word of
-each common reading, the readings in the order of those words. A reading is common
-when its most frequent word occurs at least 1/COMMON_SHARE as often as the character's
-most frequent word (行: 银行 yín háng, 行为 xíng wéi), or when kHanyuPinlu (Unihan, counted in running text) gives it at least
-PINLU_SHARE of the character's count (数 shǔ, which jieba's words seldom show). A neutral
-tone counts as the reading with its letters; where several readings have them, as the one
-that the word's traditional form writes (頭髮 tóu fa: 发 fà, as 髮 has only fà), else as
-none.
+each common reading, the readings in the order of those words. A reading is common when
+its most frequent word occurs at least 1/COMMON_SHARE as often as the character's most
+frequent word (行: 银行 yín háng, 行为 xíng wéi), or when kHanyuPinlu (Unihan, counted in
+running text) gives it at least PINLU_SHARE of the character's count (数 shǔ, which
+jieba's words seldom show). A neutral tone counts as the reading with its letters; where
+several readings have them, as the one that the word's traditional form writes (頭髮 tóu
+fa: 发 fà, as 髮 has only fà), else as none.
 """
 import argparse
 import shutil
