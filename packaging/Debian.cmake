@@ -2,7 +2,8 @@
 # it all) makes quorravel_<version>_<arch>.deb from what `cmake --install`
 # puts in place under /usr: both programs, the desktop entry, the icons, the
 # metainfo, the manual pages and the bash completion, plus the copyright
-# file and changelog that Debian wants in /usr/share/doc/quorravel.
+# file and changelog that Debian wants in /usr/share/doc/quorravel, beside
+# the Chinese guide 使用说明.txt.
 # Included by the top-level CMakeLists.txt on Linux after every install rule.
 
 # The homepage is the site the window's web buttons open (cmake/QuorravelSite.cmake).
@@ -27,6 +28,8 @@ add_custom_command(OUTPUT "${_doc}/copyright" "${_doc}/changelog.gz"
 # Not part of the normal build: scripts/package.sh builds it before cpack.
 add_custom_target(package-doc DEPENDS "${_doc}/copyright" "${_doc}/changelog.gz")
 install(FILES "${_doc}/copyright" "${_doc}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorravel" OPTIONAL)
+# The Chinese guide for teachers, as the Windows zip carries its own.
+install(FILES "${CMAKE_CURRENT_LIST_DIR}/linux/使用说明.txt" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/quorravel")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorravel)

@@ -2,7 +2,7 @@
 """Installs the build into a scratch prefix and checks what desktops and
 software centres read there: the desktop entry, the metainfo and the hicolor
 icons all under one id, the entry's program installed, each PNG at the size of
-its folder; then lets appstreamcli validate the whole tree.
+its folder, the Chinese guide; then lets appstreamcli validate the whole tree.
 
     check-install-tree.py CMAKE BUILD_DIR PREFIX APP_ID
 """
@@ -68,6 +68,8 @@ for n in SIZES:
         if size != (n, n):
             problems.append(f"{os.path.relpath(png, prefix)} is {size}, want {(n, n)}")
 need(os.path.join(share, "icons", "hicolor", "scalable", "apps", app_id + ".svg"))
+# The Chinese guide the manual page points to.
+need(os.path.join(share, "doc", "quorravel", "使用说明.txt"))
 
 tree = subprocess.run(["appstreamcli", "validate-tree", "--no-net", prefix])
 if tree.returncode != 0:
