@@ -133,6 +133,7 @@ class TextBoxTest : public QObject {
   void accessibleTextUnits_data();
   void accessibleTextUnits();
   void accessibleTextUnitsWalkTheText();
+  void lineRequestsAnswerByScreenLine();
   void screenReadersAreToldOfChanges();
 };
 
@@ -757,6 +758,30 @@ void TextBoxTest::accessibleTextUnitsWalkTheText() {
       unit = before;
     }
   }
+}
+
+// A wrapped line is read a screen line at a time, as QPlainTextEdit reads it,
+// on a line of a million characters too.
+void TextBoxTest::lineRequestsAnswerByScreenLine() {
+  QAccessible::setActive(true);
+  Boxes boxes(200, 100);
+  QVERIFY(ShowActive(&boxes.form));
+  QString line;
+  while (line.size() < 1'000'000) line += QStringLiteral("床前明月光 look up ");
+  boxes.View()->setPlainText(QStringLiteral("short\n") + line);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(boxes.View())->textInterface();
+  for (const int offset : {6, 10, 500'000}) {
+    boxes.View()->EditState()->MoveCursor(offset, false);  // shown, so that its rectangles are known
+    const Unit unit = AskText(text, Ask::At, offset, QAccessible::LineBoundary);
+    QVERIFY2(unit.start <= offset && offset < unit.end && unit.end - unit.start < 100, qPrintable(unit.text));
+    // Its first and last characters on one screen line, the next one below.
+    const int top = text->characterRect(unit.start).top();
+    QCOMPARE(text->characterRect(unit.end - 1).top(), top);
+    QVERIFY(text->characterRect(unit.end).top() > top);
+    const Unit next = AskText(text, Ask::After, offset, QAccessible::LineBoundary);
+    QCOMPARE(next.start, unit.end);
+  }
+  QCOMPARE(AskText(text, Ask::At, 2, QAccessible::LineBoundary).text, QStringLiteral("short"));
 }
 
 namespace {
