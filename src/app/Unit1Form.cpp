@@ -102,6 +102,7 @@ void TForm1::CreateQueryTab() {
                                   .Caption = u"如：“中国”"});
   ComboBox1 = new TComboBox(GroupBox2, {.Name = "ComboBox1", .Left = 111, .Top = 16, .Width = 199, .Height = 27,
                                         .TabOrder = 0, .Caption = u"钓鱼岛是中国的领土和主权"});
+  Label2->SetFocusControl(ComboBox1);
   ComboBox1->OnDblClick = Handler(this, &TForm1::ComboBox1DblClick);
   ComboBox1->OnKeyPress = Handler(this, &TForm1::ComboBox1KeyPress);
   Button_Search = new TButton(GroupBox2, {.Name = "Button_Search", .Left = 316, .Top = 16, .Width = 75,
@@ -121,12 +122,14 @@ void TForm1::CreateWordListTab() {
   ComboBox_Sort = new TDropDownList(TabSheet3, {.Name = "ComboBox_Sort", .Left = 132, .Top = 8, .Width = 92,
                                                 .Height = 25, .TabOrder = 1},
                                     {u"原文顺序", u"笔画", u"拼音", u"字码"}, 1);
+  Label_Sort->SetFocusControl(ComboBox_Sort);
   ComboBox_Sort->OnChange = Handler(this, &TForm1::WordListOptionChange);
   Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 234, .Top = 12, .Width = 58, .Height = 19,
                                       .Caption = u"拼音写法"});
   ComboBox_Tone = new TDropDownList(TabSheet3, {.Name = "ComboBox_Tone", .Left = 294, .Top = 8, .Width = 99,
                                                 .Height = 25, .TabOrder = 2},
                                     {u"标调", u"数字", u"无调", u"注音"}, 0);
+  Label_Tone->SetFocusControl(ComboBox_Tone);
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
                                              .Height = 272, .TabOrder = 3, .Font = kResultFont},

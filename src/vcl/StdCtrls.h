@@ -49,9 +49,13 @@ class TLabel : public TControl {
   String Caption() const;                  // backend
   void SetCaption(const String& caption);  // backend
   bool WordWrap() const { return wordWrap_; }
+  // The control the label names, for screen readers; none by default.
+  TWinControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* control);  // backend
 
  private:
   bool wordWrap_;
+  TWinControl* focusControl_ = nullptr;
 };
 
 class TGroupBox : public TWinControl {
@@ -105,7 +109,8 @@ class TComboBox : public TWinControl {
   String Text() const;                // backend
   void SetText(const String& value);  // backend
   int ItemCount() const;              // backend
-  // Empties the list and the text.
+  // Empties the list and the text; the text's emptying is one change that
+  // undo takes back.
   void Clear();  // backend
 
   // Runs OnKeyPress on each typed code unit in turn; returns the units that

@@ -232,6 +232,14 @@ void QueryTest::doubleClickEmptiesTheBox() {
   QCOMPARE(form.ComboBox1->ItemCount(), 0);
   form.Button_Search->Click();
   QCOMPARE(Edit(form.Memo_Info)->toPlainText(), QString());
+  // The emptying is one step that undo takes back, the caret at its place.
+  Widget(form.ComboBox1)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Q(form.ComboBox1->Text()), QStringLiteral("钓鱼岛是中国的领土和主权"));
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
+  QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);  // an empty box emptied again keeps its undo
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Q(form.ComboBox1->Text()), QStringLiteral("钓鱼岛是中国的领土和主权"));
 }
 
 void QueryTest::longPasteReachesTheResultWhole() {
@@ -433,8 +441,9 @@ void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
   Widget(form.ComboBox1)->setFocus();
   long afterFirst = 0;
   std::uint32_t random = 12345;
+  QString text;
   for (int query = 0; query < 100; ++query) {
-    QString text;
+    text.clear();
     for (int i = 0; i < 10000; ++i) {
       random = random * 1664525u + 1013904223u;
       text += common.at(static_cast<qsizetype>(random >> 8) % common.size());
@@ -452,11 +461,11 @@ void QueryTest::repeatedQueriesGiveTheirMemoryBack() {
   QVERIFY2(afterAll <= afterFirst + afterFirst / 10,
            qPrintable(QStringLiteral("%1 KiB after the first query, %2 KiB after 100").arg(afterFirst).arg(afterAll)));
 
-  // Emptied by a double click, the box holds nothing: no undo brings a text back.
+  // Emptied by a double click, the box's pasted book comes back with one undo.
   QTest::mouseDClick(Editor(form.ComboBox1), Qt::LeftButton);
   QCOMPARE(Q(form.ComboBox1->Text()), QString());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(Q(form.ComboBox1->Text()), QString());
+  QVERIFY(Q(form.ComboBox1->Text()) == text);
 }
 
 void QueryTest::contextMenusSpeakChinese_data() {

@@ -19,7 +19,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace vcl;
 
@@ -46,6 +52,60 @@ int CaretOf(QPlainTextEdit& edit) { return edit.textCursor().position(); }
 
 bool ClipboardHasSelection() { return QGuiApplication::clipboard()->supportsSelection(); }
 
+// Ends the test program, naming what it waited for, if a call does not
+// return in time: a screen reader's request that never returns hangs the window.
+class Watchdog {
+ public:
+  explicit Watchdog(QByteArray what) : what_(std::move(what)), thread_([this] { Watch(); }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(mutex_);
+    if (!wake_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
+      std::fprintf(stderr, "FAIL! no answer in 10 s: %s\n", what_.constData());
+      std::_Exit(1);
+    }
+  }
+
+  QByteArray what_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// One answer of a text interface: the text and where it lies.
+struct Unit {
+  QString text;
+  int start = 0;
+  int end = 0;
+  bool operator==(const Unit&) const = default;
+};
+
+enum class Ask { At, Before, After };
+
+Unit AskText(QAccessibleTextInterface* text, Ask ask, int offset, QAccessible::TextBoundaryType type) {
+  const Watchdog watchdog(QStringLiteral("%1 unit %2 at offset %3 of \"%4\"")
+                              .arg(int(ask))
+                              .arg(int(type))
+                              .arg(offset)
+                              .arg(text->text(0, 40))
+                              .toUtf8());
+  Unit unit;
+  if (ask == Ask::At) unit.text = text->textAtOffset(offset, type, &unit.start, &unit.end);
+  if (ask == Ask::Before) unit.text = text->textBeforeOffset(offset, type, &unit.start, &unit.end);
+  if (ask == Ask::After) unit.text = text->textAfterOffset(offset, type, &unit.start, &unit.end);
+  return unit;
+}
+
 }  // namespace
 
 class TextBoxTest : public QObject {
@@ -59,6 +119,8 @@ class TextBoxTest : public QObject {
   void selectionMovedWithinTheBox_data();
   void selectionMovedWithinTheBox();
   void tripleClickSelectsTheLine();
+  void doubleClickOnPunctuationSelectsIt();
+  void upAndDownKeepTheColumn();
   void wheelScrollsThroughATallLine();
   void pageDownPagesThroughATallLine();
   void dragPastTheEdgeScrolls();
@@ -68,6 +130,10 @@ class TextBoxTest : public QObject {
   void preeditIsUnderlined();
   void menuKeyOpensTheQueryBoxMenu();
   void accessibleText();
+  void accessibleTextUnits_data();
+  void accessibleTextUnits();
+  void accessibleTextUnitsWalkTheText();
+  void lineRequestsAnswerByScreenLine();
   void screenReadersAreToldOfChanges();
 };
 
@@ -287,6 +353,63 @@ void TextBoxTest::tripleClickSelectsTheLine() {
   QCOMPARE(view->selectedText(), plain.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
 }
 
+void TextBoxTest::doubleClickOnPunctuationSelectsIt() {
+  Boxes boxes(280, 150);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
+  view->setPlainText(QStringLiteral("ab, cd\n中国，你好"));
+  QPlainTextEdit plain(view->toPlainText());
+  plain.setFont(view->font());
+  plain.resize(view->size());
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+  const QFontMetrics metrics(view->font());
+  // On the comma's left half, in each line. QPlainTextEdit knows only ASCII
+  // punctuation: it takes the whole Chinese line for a word.
+  const int lineHeight = metrics.height();
+  const QPoint comma(metrics.horizontalAdvance(QStringLiteral("ab")) + 4 + 1, lineHeight / 2 + 4);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, comma);
+  QTest::mouseDClick(plain.viewport(), Qt::LeftButton, {}, comma);
+  QCOMPARE(view->selectedText(), QStringLiteral(","));
+  QCOMPARE(view->selectedText(), plain.textCursor().selectedText());
+  QTest::qWait(QApplication::doubleClickInterval() + 50);  // no triple click
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                     QPoint(metrics.horizontalAdvance(QStringLiteral("中国")) + 4 + 2, lineHeight * 3 / 2 + 4));
+  QCOMPARE(view->selectedText(), QStringLiteral("，"));
+}
+
+void TextBoxTest::upAndDownKeepTheColumn() {
+  // Lines long, short, empty and long again, none wrapping.
+  const QString text = QStringLiteral("abcdefghij\nabc\n\nabcdefghijkl\nab\nabcdefghij");
+  Boxes boxes(400, 200);
+  QVERIFY(ShowActive(&boxes.form));
+  auto* view = boxes.View();
+  view->setPlainText(text);
+  view->setFocus();
+  QPlainTextEdit plain(text);
+  plain.setFont(view->font());
+  plain.resize(view->size());
+  plain.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&plain));
+  QTestEventList keys;
+  keys.addKeyClick(Qt::Key_Right);
+  for (int i = 0; i < 7; ++i) keys.addKeyClick(Qt::Key_Right);  // column 8
+  QList<int> ours;
+  QList<int> theirs;
+  const auto steps = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,
+                      Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Left, Qt::Key_Down, Qt::Key_Down};
+  keys.simulate(view);
+  keys.simulate(&plain);
+  for (const Qt::Key key : steps) {
+    QTest::keyClick(view, key);
+    QTest::keyClick(&plain, key);
+    ours << static_cast<int>(view->EditState()->Cursor());
+    theirs << CaretOf(plain);
+  }
+  QCOMPARE(ours, theirs);
+  QCOMPARE(ours.at(2), text.indexOf(QStringLiteral("abcdefghijkl")) + 8);  // back at column 8
+}
+
 void TextBoxTest::wheelScrollsThroughATallLine() {
   Boxes boxes(200, 60);
   QVERIFY(ShowActive(&boxes.form));
@@ -502,12 +625,186 @@ void TextBoxTest::accessibleText() {
   QCOMPARE(field->parent()->object(), Widget(&boxes.box));
 }
 
+void TextBoxTest::accessibleTextUnits_data() {
+  QTest::addColumn<bool>("query");  // the query box's field, else the result box
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("unit");
+  QTest::addColumn<int>("offset");    // -1: the end
+  QTest::addColumn<QString>("want");  // null: as QPlainTextEdit answers
+
+  const QString result = QStringLiteral("\"中\"\t4\t\"zhòng,zhōng\"\n\"国\"\t8\t\"guó\"");
+  const QString han = QStringLiteral("中国人民");
+  const QString ending = QStringLiteral("我们学习中文。");
+  const QString latin = QStringLiteral("hello world, good day.");
+  const QString query = QStringLiteral("钓鱼岛是中国的领土和主权");
+  const int character = QAccessible::CharBoundary;
+  const int word = QAccessible::WordBoundary;
+  const int sentence = QAccessible::SentenceBoundary;
+  const int line = QAccessible::LineBoundary;
+  const QString same;
+  // A result starts with a quote, where no word starts.
+  QTest::newRow("result, character at 0") << false << result << character << 0 << same;
+  QTest::newRow("result, word at 0") << false << result << word << 0 << same;
+  QTest::newRow("result, word in the middle") << false << result << word << 13 << same;
+  QTest::newRow("result, sentence at 0") << false << result << sentence << 0 << same;
+  QTest::newRow("result, sentence at the end") << false << result << sentence << -1 << same;
+  QTest::newRow("result, line at 0") << false << result << line << 0 << same;
+  QTest::newRow("result, line in the middle") << false << result << line << 22 << same;
+  QTest::newRow("result, line at the end") << false << result << line << -1 << same;
+  // The toolkit's box takes a run of ideographs for one word; each is one, as Ctrl+arrows step.
+  QTest::newRow("Han, character at 0") << false << han << character << 0 << same;
+  QTest::newRow("Han, character at the end") << false << han << character << -1 << same;
+  QTest::newRow("Han, word at 0") << false << han << word << 0 << QStringLiteral("中");
+  QTest::newRow("Han, word in the middle") << false << han << word << 2 << QStringLiteral("人");
+  QTest::newRow("Han, word at the end") << false << han << word << -1 << QStringLiteral("民");
+  QTest::newRow("Han, sentence in the middle") << false << han << sentence << 2 << same;
+  QTest::newRow("Han, line at the end") << false << han << line << -1 << same;
+  QTest::newRow("。 at the end, sentence at the end") << false << ending << sentence << -1 << same;
+  QTest::newRow("。 at the end, sentence at 0") << false << ending << sentence << 0 << same;
+  QTest::newRow("。 at the end, word at the end") << false << ending << word << -1 << QStringLiteral("。");
+  QTest::newRow("。 at the end, character before the end") << false << ending << character << 6 << same;
+  QTest::newRow("Latin, word at 0") << false << latin << word << 0 << same;
+  QTest::newRow("Latin, word in the middle") << false << latin << word << 8 << same;
+  QTest::newRow("Latin, word on a space") << false << latin << word << 5 << same;
+  // The toolkit's box has no word at the end; the last one is read.
+  QTest::newRow("Latin, word at the end") << false << latin << word << -1 << QStringLiteral(".");
+  QTest::newRow("Latin, sentence in the middle") << false << latin << sentence << 8 << same;
+  // The query box's default text: Home there hangs the toolkit's line edit.
+  QTest::newRow("query, word at 0") << true << query << word << 0 << QStringLiteral("钓");
+  QTest::newRow("query, character at 0") << true << query << character << 0 << same;
+  QTest::newRow("query, sentence at the end") << true << query << sentence << -1 << same;
+  QTest::newRow("query, line in the middle") << true << query << line << 5 << same;
+  QTest::newRow("query, word at the end of a result") << true << result << word << -1 << QStringLiteral("\"");
+}
+
+// Each request answers (under a watchdog) what QPlainTextEdit answers, where
+// its answer is sane, or the table's answer; the units before and after lie
+// before and after it.
+void TextBoxTest::accessibleTextUnits() {
+  QFETCH(bool, query);
+  QFETCH(QString, text);
+  QFETCH(int, unit);
+  QFETCH(int, offset);
+  QFETCH(QString, want);
+  QAccessible::setActive(true);
+  Boxes boxes(600);
+  QVERIFY(ShowActive(&boxes.form));
+  QPlainTextEdit reference;
+  reference.setLineWrapMode(QPlainTextEdit::NoWrap);
+  reference.setPlainText(text);
+  QAccessibleTextInterface* oracle = QAccessible::queryAccessibleInterface(&reference)->textInterface();
+  if (query) {
+    boxes.box.SetText(text.toStdU16String());
+  } else {
+    boxes.View()->setPlainText(text);
+  }
+  QObject* box = query ? static_cast<QObject*>(boxes.Field()) : boxes.View();
+  QAccessibleTextInterface* ours = QAccessible::queryAccessibleInterface(box)->textInterface();
+  QVERIFY(ours);
+  if (offset < 0) offset = static_cast<int>(text.size());
+  const auto type = static_cast<QAccessible::TextBoundaryType>(unit);
+
+  const Unit at = AskText(ours, Ask::At, offset, type);
+  if (want.isNull()) {
+    QCOMPARE(at, AskText(oracle, Ask::At, offset, type));
+  } else {
+    QCOMPARE(at.text, want);
+  }
+  QCOMPARE(at.text, text.mid(at.start, at.end - at.start));
+  QVERIFY(at.start <= offset && (offset <= at.end || offset == text.size()));
+  const Unit before = AskText(ours, Ask::Before, offset, type);
+  const Unit after = AskText(ours, Ask::After, offset, type);
+  QVERIFY2(before.end <= at.start || (at.start == 0 && before.end == 0), qPrintable(before.text));
+  QVERIFY2(after.start >= at.end, qPrintable(after.text));
+  QCOMPARE(after.text, text.mid(after.start, after.end - after.start));
+}
+
+// What a screen reader's reading of everything does: unit after unit to the
+// end, and back to the start; each step moves on, on a text of a million
+// characters too.
+void TextBoxTest::accessibleTextUnitsWalkTheText() {
+  QAccessible::setActive(true);
+  Boxes boxes(300);
+  QVERIFY(ShowActive(&boxes.form));
+  const QString poem = QStringLiteral("\"床前明月光，疑是地上霜。\" Look up,  see the moon!\n\n");
+  QString book;
+  while (book.size() < 1'000'000) book += poem;
+  boxes.View()->setPlainText(book);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(boxes.View())->textInterface();
+  const int size = text->characterCount();
+  for (const auto type : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                          QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+    // Forward through the first lines and the last ones.
+    for (const int from : {0, size - 3 * int(poem.size())}) {
+      QString read;
+      for (Unit unit = AskText(text, Ask::At, from, type); unit.start < from + 3 * poem.size();) {
+        read += unit.text;
+        const Unit next = AskText(text, Ask::After, unit.start, type);
+        if (next.start == size) break;
+        QVERIFY2(next.start >= unit.end && next.start > unit.start, qPrintable(next.text));
+        if (next.start == next.end) QVERIFY(book.at(next.start) == u'\n');  // an empty line
+        unit = next;
+      }
+      // Every character but spaces and breaks between words is read.
+      read.remove(u' ').remove(u'\n');
+      QVERIFY2(read.startsWith(QString(book.mid(from, 2 * poem.size())).remove(u' ').remove(u'\n').left(40)),
+               qPrintable(QStringLiteral("%1: %2").arg(type).arg(read.left(60))));
+    }
+    // Back from the end.
+    Unit unit = AskText(text, Ask::At, size, type);
+    for (int step = 0; step < 40 && unit.start > 0; ++step) {
+      const Unit before = AskText(text, Ask::Before, unit.start, type);
+      QVERIFY2(before.end <= unit.start && before.start < unit.start, qPrintable(before.text));
+      unit = before;
+    }
+  }
+}
+
+// A wrapped line is read a screen line at a time, as QPlainTextEdit reads it,
+// on a line of a million characters too.
+void TextBoxTest::lineRequestsAnswerByScreenLine() {
+  QAccessible::setActive(true);
+  Boxes boxes(200, 100);
+  QVERIFY(ShowActive(&boxes.form));
+  QString line;
+  while (line.size() < 1'000'000) line += QStringLiteral("床前明月光 look up ");
+  boxes.View()->setPlainText(QStringLiteral("short\n") + line);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(boxes.View())->textInterface();
+  for (const int offset : {6, 10, 500'000}) {
+    boxes.View()->EditState()->MoveCursor(offset, false);  // shown, so that its rectangles are known
+    const Unit unit = AskText(text, Ask::At, offset, QAccessible::LineBoundary);
+    QVERIFY2(unit.start <= offset && offset < unit.end && unit.end - unit.start < 100, qPrintable(unit.text));
+    // Its first and last characters on one screen line, the next one below.
+    const int top = text->characterRect(unit.start).top();
+    QCOMPARE(text->characterRect(unit.end - 1).top(), top);
+    QVERIFY(text->characterRect(unit.end).top() > top);
+    const Unit next = AskText(text, Ask::After, offset, QAccessible::LineBoundary);
+    QCOMPARE(next.start, unit.end);
+  }
+  QCOMPARE(AskText(text, Ask::At, 2, QAccessible::LineBoundary).text, QStringLiteral("short"));
+}
+
 namespace {
 
 // What the boxes tell screen readers, as (event type, object) pairs.
 QList<std::pair<QAccessible::Event, QObject*>> toldEvents;
 
-void RecordEvent(QAccessibleEvent* event) { toldEvents.append({event->type(), event->object()}); }
+// The longest text a change event carried.
+qsizetype longestTold = 0;
+
+void RecordEvent(QAccessibleEvent* event) {
+  toldEvents.append({event->type(), event->object()});
+  qsizetype told = 0;
+  if (event->type() == QAccessible::TextInserted)
+    told = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted().size();
+  if (event->type() == QAccessible::TextRemoved)
+    told = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved().size();
+  if (event->type() == QAccessible::TextUpdated) {
+    const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+    told = std::max(update->textInserted().size(), update->textRemoved().size());
+  }
+  longestTold = std::max(longestTold, told);
+}
 
 }  // namespace
 
@@ -547,6 +844,16 @@ void TextBoxTest::screenReadersAreToldOfChanges() {
     QObject* owner = QString(step.what).contains(QStringLiteral("query")) ? static_cast<QObject*>(boxes.Field()) : view;
     QVERIFY2(toldEvents.contains(std::pair(step.want, owner)), step.what);
   }
+  // A book taken, removed and brought back is told in part: a bus takes no
+  // message over 128 MiB, whatever the book's size.
+  const QString book(2'000'000, u'书');
+  longestTold = 0;
+  view->setPlainText(book);
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_Delete);
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(view->toPlainText().size(), book.size());
+  QVERIFY2(longestTold > 0 && longestTold <= 65536, qPrintable(QString::number(longestTold)));
   QAccessible::installUpdateHandler(previous);
 }
 

@@ -7,6 +7,8 @@
 #include "CharTable.h"
 #include "LinesView.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QFile>
 #include <QFontInfo>
 #include <QScreen>
@@ -41,6 +43,8 @@ class WindowTest : public QObject {
   void fonts();
   void aboutTextsFitTheirLabels();
   void initialFocus();
+  void screenReadersNameTheControls_data();
+  void screenReadersNameTheControls();
   void tabCycle_data();
   void tabCycle();
   void pageKeys_data();
@@ -253,6 +257,43 @@ void WindowTest::initialFocus() {
   TForm1 form;
   QVERIFY(ShowActive(&form));
   QCOMPARE(FocusedControl(), QStringLiteral("Button1"));
+}
+
+void WindowTest::screenReadersNameTheControls_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("name");   // null: the toolkit's own (a drop-down list is named by its value)
+  QTest::addColumn<QString>("label");  // null: none
+  const QString own;
+  QTest::newRow("query box") << "ComboBox1" << QStringLiteral("如：“中国”") << QStringLiteral("如：“中国”");
+  QTest::newRow("sorting") << "ComboBox_Sort" << own << QStringLiteral("排序");
+  QTest::newRow("pinyin style") << "ComboBox_Tone" << own << QStringLiteral("拼音写法");
+  QTest::newRow("word list, by its page") << "ListView_Words" << QStringLiteral("生字表") << own;
+}
+
+void WindowTest::screenReadersNameTheControls() {
+  QFETCH(QString, control);
+  QFETCH(QString, name);
+  QFETCH(QString, label);
+  QAccessible::setActive(true);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  QAccessibleInterface* named = QAccessible::queryAccessibleInterface(Control(form, control));
+  QVERIFY(named);
+  if (!name.isNull()) QCOMPARE(named->text(QAccessible::Name), name);
+  // The label the control is labelled by, as screen readers read it before the value.
+  QStringList labels;
+  for (const auto& [other, relation] : named->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
+  QCOMPARE(labels, label.isNull() ? QStringList() : QStringList{label});
+  if (control != "ComboBox1") return;
+  // The query box's text field is named alike, and the box opens its list as an editable combo box does.
+  QCOMPARE(named->child(0)->text(QAccessible::Name), name);
+  QVERIFY(named->actionInterface());
+  QVERIFY(named->actionInterface()->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+  qobject_cast<QComboBox*>(Control(form, control))->addItem(QStringLiteral("中国"));  // a list to open
+  named->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY(qobject_cast<QComboBox*>(Control(form, control))->view()->isVisible());
+  named->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+  QTRY_VERIFY(!qobject_cast<QComboBox*>(Control(form, control))->view()->isVisible());
 }
 
 void WindowTest::tabCycle_data() {

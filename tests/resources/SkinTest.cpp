@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -21,6 +22,17 @@ QString skinSheet() {
   QFile f(QStringLiteral(":/skin/quorravel.qss"));
   if (!f.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(f.readAll());
+}
+
+// The contrast ratio of two colours, as WCAG defines it (1 to 21).
+double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // One control as the window makes it: its kind, fixed place and size, and font size.
@@ -196,6 +208,16 @@ class SkinTest : public QObject {
       b->setDefault(true);
       return b;
     }) << QRect(316, 16, 75, 25) << 13;
+    QTest::newRow("check box") << Maker([](QWidget* p) -> QWidget* {
+      return new QCheckBox(QStringLiteral("每字一次"), p);
+    }) << QRect(8, 10, 84, 21) << 13;
+    QTest::newRow("list") << Maker([](QWidget* p) -> QWidget* {
+      auto* list = new QTableWidget(3, 2, p);
+      list->setItem(0, 0, new QTableWidgetItem(QStringLiteral("中")));
+      list->setSelectionBehavior(QAbstractItemView::SelectRows);
+      return list;
+    }) << QRect(8, 40, 300, 200)
+                          << 13;
   }
   void focusIsVisible() {
     QFETCH(Maker, make);
@@ -218,7 +240,17 @@ class SkinTest : public QObject {
     const QImage without = stage.control->grab().toImage();
     target->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(target->hasFocus());
-    QVERIFY2(stage.control->grab().toImage() != without, "focus does not change the look");
+    const QImage with = stage.control->grab().toImage();
+    QVERIFY2(with != without, "focus does not change the look");
+    // The mark stands out 3:1 from what it covers (as WCAG asks of a focus
+    // mark): a ring's worth of pixels, not a pale tint.
+    int marked = 0;
+    for (int y = 0; y < with.height(); ++y) {
+      for (int x = 0; x < with.width(); ++x) {
+        if (contrast(with.pixelColor(x, y), without.pixelColor(x, y)) >= 3) ++marked;
+      }
+    }
+    QVERIFY2(marked >= 40, qPrintable(QStringLiteral("%1 pixels of the mark stand out 3:1").arg(marked)));
   }
 };
 

@@ -26,7 +26,14 @@ constexpr qsizetype kPiece = 4096;
 constexpr qsizetype kPieceSlack = 256;
 // Layouts kept: a screenful of lines and the rows the keys and wheel walk past.
 constexpr std::size_t kCachedLayouts = 256;
-constexpr int kDragScrollMs = 50;
+
+// The wait between lines scrolled while a drag holds the pointer distance
+// pixels past the edge: shorter the farther, as the toolkit's text boxes
+// scroll (about 20 lines a second at 10 px, 300 at 40, as fast as it can at 70).
+int DragScrollMs(int distance) {
+  const int d = std::max(distance, 7);
+  return 4900 / (d * d);
+}
 
 bool IsWordChar(QChar c) { return !c.isSpace() && c != u'"' && !c.isPunct(); }
 
@@ -186,6 +193,7 @@ void LinesView::TextReplaced(qsizetype pos, qsizetype removed, qsizetype inserte
 }
 
 void LinesView::StateChanged() {
+  goalX_.reset();
   EnsureCursorVisible();
   RestartBlink();
   viewport()->update();
@@ -451,6 +459,20 @@ qsizetype LinesView::CharacterAt(const QPoint& point) const {
   return std::min(PositionAt(inViewport), Text().size());
 }
 
+boundaries::TextSpan LinesView::ScreenLineAt(qsizetype pos) const {
+  pos = std::clamp<qsizetype>(pos, 0, Text().size());
+  if (!wrap_) return ParagraphAt(pos);
+  // Only the piece that holds pos is laid out. The input method's pending
+  // text is left out of the count: it is no part of the text read.
+  const Piece piece = PieceOf(pos);
+  const qsizetype start = PieceStart(piece);
+  const qsizetype end = PieceEnd(piece);
+  const QTextLine screenLine = Layout(piece).lineForTextPosition(static_cast<int>(pos - start));
+  if (!screenLine.isValid()) return {start, end};
+  const qsizetype lineStart = std::clamp<qsizetype>(start + screenLine.textStart(), start, end);
+  return {lineStart, std::clamp<qsizetype>(lineStart + screenLine.textLength(), lineStart, end)};
+}
+
 int LinesView::PageRows() const {
   // The screen lines a page holds, so a line taller than the box is paged through too.
   return std::max(1, static_cast<int>(viewport()->height() / QFontMetricsF(font()).lineSpacing()));
@@ -461,13 +483,15 @@ void LinesView::MoveVertically(int screenLines, bool keepAnchor) {
   const QTextLayout* layout = &Layout(piece);
   const int pos = static_cast<int>(Cursor() - PieceStart(piece));
   QTextLine current = layout->lineForTextPosition(pos);
-  const qreal x = current.isValid() ? current.cursorToX(pos) : 0;
+  // The column the caret came from, kept across shorter lines.
+  const qreal x = goalX_ ? *goalX_ : current.isValid() ? current.cursorToX(pos) : 0;
   Row row{piece, current.isValid() ? current.lineNumber() : 0};
   for (int step = 0; step < std::abs(screenLines); ++step) {
     if (!(screenLines < 0 ? PrevRow(row) : NextRow(row))) break;
   }
   layout = &Layout(row.piece);
   MoveCursor(PieceStart(row.piece) + layout->lineAt(row.row).xToCursor(x), keepAnchor);
+  goalX_ = x;  // after the move: any other one forgets the column
 }
 
 void LinesView::keyPressEvent(QKeyEvent* event) {
@@ -570,10 +594,12 @@ void LinesView::mouseMoveEvent(QMouseEvent* event) {
   }
   if (!dragging_) return;
   dragPoint_ = event->position().toPoint();
-  const bool outside = dragPoint_.y() < 0 || dragPoint_.y() > viewport()->height();
-  if (outside && !dragScroll_.isActive()) {
-    DragScroll();
-    dragScroll_.start(kDragScrollMs, this);
+  const int past = dragPoint_.y() < 0 ? -dragPoint_.y() : dragPoint_.y() - viewport()->height();
+  const bool outside = past > 0;
+  if (outside && (!dragScroll_.isActive() || DragScrollMs(past) != dragScrollMs_)) {
+    if (!dragScroll_.isActive()) DragScroll();
+    dragScrollMs_ = DragScrollMs(past);
+    dragScroll_.start(dragScrollMs_, this);
   } else if (!outside) {
     dragScroll_.stop();
     MoveCursor(PositionAt(dragPoint_), true);
@@ -613,8 +639,12 @@ void LinesView::mouseDoubleClickEvent(QMouseEvent* event) {
   const QString& text = Text();
   qsizetype start = pos;
   qsizetype end = pos;
-  while (start > 0 && IsWordChar(text.at(start - 1))) --start;
-  while (end < text.size() && IsWordChar(text.at(end))) ++end;
+  if (pos < text.size() && !text.at(pos).isSpace() && !IsWordChar(text.at(pos))) {
+    end = NextCluster(pos);  // on punctuation, the mark itself, as the toolkit's boxes select it
+  } else {
+    while (start > 0 && IsWordChar(text.at(start - 1))) --start;
+    while (end < text.size() && IsWordChar(text.at(end))) ++end;
+  }
   MoveCursor(start, false);
   MoveCursor(end, true);
   OfferSelection();

@@ -94,6 +94,7 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   qsizetype ParagraphEnd(qsizetype pos) const override { return LineEnd(LineOf(pos)); }
   QRect CharacterRect(qsizetype pos) const override;
   qsizetype CharacterAt(const QPoint& point) const override;
+  boundaries::TextSpan ScreenLineAt(qsizetype pos) const override;
 
  private:
   // A piece of a line: the unit of layout (the whole line unless it is very long and wrapped).
@@ -169,6 +170,8 @@ class LinesView : public QAbstractScrollArea, protected TextEditState {
   mutable std::vector<CachedLayout> layouts_;
   mutable std::uint64_t layoutUse_ = 0;
   QBasicTimer dragScroll_;  // scrolls while a drag holds the pointer past the edge
+  int dragScrollMs_ = 0;
+  std::optional<qreal> goalX_;  // the column Up and Down keep, till the caret moves otherwise
   QPoint dragPoint_;
   QElapsedTimer sinceDoubleClick_;  // a press soon after a double click is a triple click
   QPoint doubleClickPoint_;

@@ -30,6 +30,11 @@ class LongLineEdit : public QWidget, protected TextEditState {
     MoveCursor(text.size(), false);
   }
   void selectAll() { SelectAll(); }
+  // Empties the field as one change that undo takes back.
+  void clear() {
+    SelectAll();
+    InsertText(QString());
+  }
   QString selectedText() const { return SelectedText(); }
   int cursorPosition() const { return static_cast<int>(Cursor()); }
   // The text, caret and selection, for the field's accessible interface.

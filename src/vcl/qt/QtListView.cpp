@@ -86,6 +86,9 @@ TListView::TListView(TWinControl* Parent, const TControlProps& props, const std:
     : TWinControl(Parent, true), columns_(columns) {
   auto* view = new ListWidget(qt::Widget(Parent), this);
   native_.reset(new TNativeControl{view});
+  // Named for screen readers by the page it sits on: it has no label.
+  if (const auto* page = dynamic_cast<const TTabSheet*>(Parent))
+    view->setAccessibleName(qt::ToQString(page->Caption()));
   Init(props);
   view->FitRows();
   view->FitColumns(this);

@@ -288,6 +288,13 @@ String TLabel::Caption() const { return qt::FromQString(qt::Widget<QLabel>(this)
 
 void TLabel::SetCaption(const String& caption) { qt::Widget<QLabel>(this)->setText(qt::ToQString(caption)); }
 
+// The label as the control's buddy: the toolkit's accessibility names the
+// control by it and tells of the labelled-by relation.
+void TLabel::SetFocusControl(TWinControl* control) {
+  focusControl_ = control;
+  qt::Widget<QLabel>(this)->setBuddy(control ? qt::Widget(control) : nullptr);
+}
+
 TGroupBox::TGroupBox(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, false) {
   Made(native_, new QGroupBox(ParentWidget(Parent)))->setTitle(qt::ToQString(props.Caption));
   Init(props);
@@ -345,7 +352,7 @@ int TComboBox::ItemCount() const { return ComboWidget(this)->count(); }
 
 void TComboBox::Clear() {
   ComboWidget(this)->clear();
-  static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->setText(QString());
+  static_cast<ComboWidgetImpl*>(ComboWidget(this))->Editor()->clear();
 }
 
 }  // namespace vcl

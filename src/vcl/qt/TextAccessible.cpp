@@ -2,6 +2,7 @@
 
 #include "LinesView.h"
 #include "LongLineEdit.h"
+#include "TextUnits.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -87,6 +88,20 @@ class TextBoxAccessible : public QAccessibleWidget,
     state_->MoveCursor(endIndex, false);
     state_->MoveCursor(startIndex, false);
   }
+  // The toolkit's own answers search the whole text, and never return where
+  // no word starts at the offset; ours look only near it.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                       int* endOffset) const override {
+    return Answer(UnitAt(*state_, offset, unit), startOffset, endOffset);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                           int* endOffset) const override {
+    return Answer(UnitBefore(*state_, offset, unit), startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType unit, int* startOffset,
+                          int* endOffset) const override {
+    return Answer(UnitAfter(*state_, offset, unit), startOffset, endOffset);
+  }
   QString attributes(int offset, int* startOffset, int* endOffset) const override {
     *startOffset = 0;
     *endOffset = characterCount();
@@ -104,6 +119,12 @@ class TextBoxAccessible : public QAccessibleWidget,
   }
 
  private:
+  QString Answer(TextSpan span, int* startOffset, int* endOffset) const {
+    *startOffset = static_cast<int>(span.start);
+    *endOffset = static_cast<int>(span.end);
+    return state_->Text().mid(span.start, span.end - span.start);
+  }
+
   TextEditState* state_;
   bool multiLine_;
 };
@@ -113,6 +134,21 @@ class TextBoxAccessible : public QAccessibleWidget,
 class ComboAccessible : public QAccessibleWidget {
  public:
   ComboAccessible(QComboBox* box, LongLineEdit* edit) : QAccessibleWidget(box, QAccessible::ComboBox), edit_(edit) {}
+
+  // The editable combo box's actions: its list opened or closed.
+  QStringList actionNames() const override {
+    return {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action != QAccessibleActionInterface::showMenuAction() && action != QAccessibleActionInterface::pressAction())
+      return;
+    auto* box = static_cast<QComboBox*>(widget());
+    if (box->view()->isVisible()) {
+      box->hidePopup();
+    } else {
+      box->showPopup();
+    }
+  }
 
   int childCount() const override { return List() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
@@ -173,8 +209,21 @@ void Install() {
 
 bool Active(const QObject* owner) { return owner && QAccessible::isActive(); }
 
-void TextReplaced(QObject* owner, qsizetype pos, const QString& removed, const QString& inserted) {
-  if (!Active(owner) || (removed.isEmpty() && inserted.isEmpty())) return;
+namespace {
+
+// The part of a change an event carries, never ending in half a surrogate pair.
+QString Told(QStringView text) {
+  if (text.size() <= kToldChars) return text.toString();
+  const qsizetype size = text.at(kToldChars - 1).isHighSurrogate() ? kToldChars - 1 : kToldChars;
+  return text.left(size).toString();
+}
+
+}  // namespace
+
+void TextReplaced(QObject* owner, qsizetype pos, QStringView removedText, QStringView insertedText) {
+  if (!Active(owner) || (removedText.isEmpty() && insertedText.isEmpty())) return;
+  const QString removed = Told(removedText);
+  const QString inserted = Told(insertedText);
   const int at = static_cast<int>(pos);
   if (removed.isEmpty()) {
     QAccessibleTextInsertEvent event(owner, at, inserted);

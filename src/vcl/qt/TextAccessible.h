@@ -14,8 +14,11 @@ void Install();
 
 // Whether anyone listens for owner's changes (a screen reader is on).
 bool Active(const QObject* owner);
-// [pos, pos + removed.size()) of owner's text became inserted.
-void TextReplaced(QObject* owner, qsizetype pos, const QString& removed, const QString& inserted);
+// [pos, pos + removed.size()) of owner's text became inserted. The event
+// carries at most the first kToldChars of each: a bus takes no message over
+// 128 MiB, and a screen reader asks for more text when it wants it.
+constexpr qsizetype kToldChars = 4096;
+void TextReplaced(QObject* owner, qsizetype pos, QStringView removed, QStringView inserted);
 // The caret is at cursor; moved and selectionChanged say what to tell.
 void CaretMoved(QObject* owner, qsizetype cursor, bool moved, bool selectionChanged);
 

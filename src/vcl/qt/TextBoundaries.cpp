@@ -30,6 +30,11 @@ qsizetype GraphemeStep(QStringView text, qsizetype pos, bool forward) {
   return from + step;
 }
 
+// Sentences are looked for in a wider window than words.
+constexpr qsizetype kSentenceWindow = 4096;
+
+bool StartsWord(QStringView text, qsizetype at) { return at < text.size() && !text.at(at).isSpace(); }
+
 }  // namespace
 
 qsizetype NextGrapheme(QStringView text, qsizetype pos) {
@@ -52,6 +57,45 @@ qsizetype PrevWord(QStringView text, qsizetype pos) {
   const qsizetype from = OffSurrogate(text, std::max<qsizetype>(0, pos - kWindow));
   const QTextLayout layout(text.mid(from, pos - from).toString());
   return from + layout.previousCursorPosition(static_cast<int>(pos - from), QTextLayout::SkipWords);
+}
+
+TextSpan WordAt(QStringView text, qsizetype pos, qsizetype from, qsizetype to) {
+  const qsizetype lo = OffSurrogate(text, std::max(from, pos - kWindow));
+  const qsizetype hi = OffSurrogate(text, std::min(to, pos + kWindow));
+  if (lo >= hi) return {pos, pos};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.constData() + lo, hi - lo);
+  finder.setPosition(pos - lo);
+  qsizetype at = finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+  while (at > 0 && !StartsWord(text, lo + at)) at = finder.toPreviousBoundary();
+  const qsizetype start = lo + std::max<qsizetype>(at, 0);
+  finder.setPosition(start - lo);
+  const qsizetype end = finder.toNextBoundary();
+  return {start, end < 0 ? hi : lo + end};
+}
+
+TextSpan SentenceAt(QStringView text, qsizetype pos, qsizetype from, qsizetype to) {
+  const qsizetype lo = OffSurrogate(text, std::max(from, pos - kSentenceWindow));
+  const qsizetype hi = OffSurrogate(text, std::min(to, pos + kSentenceWindow));
+  if (lo >= hi) return {pos, pos};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text.constData() + lo, hi - lo);
+  finder.setPosition(pos - lo);
+  // At the paragraph's end, the last sentence.
+  const qsizetype start = pos < hi && finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+  finder.setPosition(std::max<qsizetype>(start, 0));
+  const qsizetype end = finder.toNextBoundary();
+  return {lo + std::max<qsizetype>(start, 0), end < 0 ? hi : lo + end};
+}
+
+qsizetype NextWordStart(QStringView text, qsizetype pos) {
+  const qsizetype lo = OffSurrogate(text, std::max<qsizetype>(0, pos - kWindow));
+  const qsizetype hi = OffSurrogate(text, std::min(text.size(), pos + kWindow));
+  if (pos >= hi) return -1;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text.constData() + lo, hi - lo);
+  finder.setPosition(pos - lo);
+  for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+    if (StartsWord(text, lo + at)) return lo + at;
+  }
+  return -1;
 }
 
 }  // namespace vcl::boundaries

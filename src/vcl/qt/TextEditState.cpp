@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 
 namespace vcl {
 
@@ -111,7 +112,7 @@ void TextEditState::Replace(qsizetype pos, qsizetype length, const QString& text
     }
   }
   if (accessible::Active(accessibleOwner_)) {
-    accessible::TextReplaced(accessibleOwner_, pos, text_.mid(pos, length), text);
+    accessible::TextReplaced(accessibleOwner_, pos, QStringView(text_).mid(pos, length), text);
   }
   text_.replace(pos, length, text);
   cursor_ = anchor_ = pos + text.size();
@@ -314,15 +315,21 @@ void TextEditState::DragSelection(QWidget* source) {
   auto* data = new QMimeData;
   const QString selected = SelectedText();
   data->setText(QString(selected.constData(), selected.size()));
-  QDrag drag(source);
-  drag.setMimeData(data);
+  // On the heap: a drop into another program reads the data after exec()
+  // has returned, and the platform frees the drag once it has been read.
+  QPointer<QDrag> drag = new QDrag(source);
+  drag->setMimeData(data);
   const qsizetype start = SelectionStart();
   const qsizetype end = SelectionEnd();
   const qsizetype size = text_.size();
-  const Qt::DropAction action = drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+  if (!drag) return;  // the source went away meanwhile
   // A move into another box takes the text from here; one within this box moved it already.
-  QObject* target = drag.target();
+  QObject* target = drag->target();
   const bool here = target && (target == source || source->isAncestorOf(qobject_cast<QWidget*>(target)));
+  // Dropped in this program, or nowhere, the drag is done with; dropped in
+  // another, it is the platform's until that program has read it.
+  if (target || action == Qt::IgnoreAction) drag->deleteLater();
   if (action == Qt::MoveAction && !here && text_.size() == size) {
     MoveCursor(start, false);
     MoveCursor(end, true);

@@ -7,6 +7,8 @@
 // millions of characters is taken, shown and copied at once.
 #pragma once
 
+#include "TextBoundaries.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -105,6 +107,10 @@ class TextEditState {
   // shown), and the character under a point (-1 for none).
   virtual QRect CharacterRect(qsizetype pos) const = 0;
   virtual qsizetype CharacterAt(const QPoint& point) const = 0;
+  // The line of the text around pos (up to its line break), and the line
+  // of the screen that holds pos, the same where the box does not wrap.
+  boundaries::TextSpan ParagraphAt(qsizetype pos) const { return {ParagraphStart(pos), ParagraphEnd(pos)}; }
+  virtual boundaries::TextSpan ScreenLineAt(qsizetype pos) const { return ParagraphAt(pos); }
 
  protected:
   // Line breaks a box cannot hold are made into something it can (the

@@ -64,4 +64,8 @@ void TDropDownList::SetItemIndex(int Index) {
 
 void TLabel::SetCaption(const String& caption) { ::SetWindowTextW(native_->hwnd, win32::Wide(caption)); }
 
+// The system names a control by the label just before it in the window's
+// order, where the window unit creates it; nothing more to tell.
+void TLabel::SetFocusControl(TWinControl* control) { focusControl_ = control; }
+
 }  // namespace vcl
