@@ -59,7 +59,7 @@ def main():
         chinese = sum(1 for c in guide if "\u4e00" <= c <= "\u9fff")
         check(chinese > 200, f"使用说明.txt is written in Chinese ({chinese} ideographs)")
         check("English" in guide and "double-click" in guide, "使用说明.txt has an English part")
-        for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt > 生字表.csv",
+        for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt -o 生字表.csv",
                        *LICENSES, "关于", "查询"):
             check(needed in guide, f"使用说明.txt names {needed}")
         check("apt-get" not in guide and "```" not in guide, "使用说明.txt has no developer commands or Markdown")
