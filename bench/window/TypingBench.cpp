@@ -1,8 +1,8 @@
 // Times a key typed at the end of the Windows query box once a long text is
 // in it, as a key reaches the box (key down, the character, key up) and on to
 // the box painted again: five keys for each size of 10,000, 1,000,000 and
-// 10,000,000 code units (or the sizes given). Prints milliseconds per key;
-// judges nothing.
+// 10,000,000 code units (or the sizes given). Prints milliseconds per key,
+// and how much of it the key's messages take before the paint; judges nothing.
 //
 //   wine build-windows/bench/window/typing_bench.exe [SIZE...]   (in an X server)
 #include "Unit1.h"
@@ -51,26 +51,30 @@ int main(int argc, char* argv[]) {
   vcl::Application->CreateForm(&Form1);
   Form1->Show();
   vcl::Application->ProcessMessages();
-  std::printf("%12s %10s %10s %10s\n", "code units", "first ms", "median ms", "max ms");
+  // The last column: the median of the key's messages alone, before the paint.
+  std::printf("%12s %10s %10s %10s %14s\n", "code units", "first ms", "median ms", "max ms", "unpainted ms");
   for (const std::size_t size : sizes) {
     Form1->ComboBox1->SetText(vcl::String(TextOf(size)));
     ::HWND field = QueryField();
     ::SetFocus(field);
     ::SendMessageW(field, EM_SETSEL, size, size);
     vcl::Application->ProcessMessages();
-    std::vector<double> keys;
+    std::vector<double> keys, typed;
     for (int key = 0; key < 5; ++key) {
       const auto start = Clock::now();
       ::SendMessageW(field, WM_KEYDOWN, 'A', 0x001E0001);
       ::SendMessageW(field, WM_CHAR, L'a', 0x001E0001);
       ::SendMessageW(field, WM_KEYUP, 'A', 0xC01E0001);
+      typed.push_back(Ms(Clock::now() - start));
       ::UpdateWindow(::GetParent(field));
       vcl::Application->ProcessMessages();
       keys.push_back(Ms(Clock::now() - start));
     }
     const double first = keys.front();
     std::sort(keys.begin(), keys.end());
-    std::printf("%12zu %10.1f %10.1f %10.1f\n", size, first, keys[keys.size() / 2], keys.back());
+    std::sort(typed.begin(), typed.end());
+    std::printf("%12zu %10.1f %10.1f %10.1f %14.1f\n", size, first, keys[keys.size() / 2], keys.back(),
+                typed[typed.size() / 2]);
     std::fflush(stdout);
   }
   Form1->Close();
