@@ -1,8 +1,8 @@
-// Writing a whole file or nothing: the bytes go to a new file in the same
-// folder, which then takes the target's name, so a failure (a full disk, a
-// folder that cannot be written) never leaves a half-written file or harms
-// the file that was there.
+// The window's saves: a whole file or nothing (WholeFile.h), with the reason
+// of a failure in the user's words.
 #pragma once
+
+#include "WholeFile.h"
 
 #include <optional>
 #include <string>
@@ -14,7 +14,6 @@ namespace quorravel::app {
 // nothing when it worked.
 std::optional<std::string> SaveFileWhole(std::u16string_view path, std::string_view bytes);
 
-// A path for a new file in the system's temporary folder, ending in `suffix`.
-std::u16string TemporaryFilePath(std::u16string_view stem, std::u16string_view suffix);
+using quorravel::TemporaryFilePath;
 
 }  // namespace quorravel::app

@@ -150,7 +150,10 @@ void TForm1::RefreshWordList() {
   if (!same) ListView_Words->SetColumns(columns);
   wordList_ = std::make_unique<quorravel::app::WordListTable>(text.u16(), choices, Characters());
   ListView_Words->SetItemCount(static_cast<int>(wordList_->rowCount()));
-  Label_Summary->SetCaption(String(quorravel::app::SummaryText(*wordList_)));
+  // Long names of characters not found may cut the line: the whole of it shows as its tooltip.
+  const String summary(quorravel::app::SummaryText(*wordList_));
+  Label_Summary->SetCaption(summary);
+  Label_Summary->SetHint(summary);
 }
 
 void TForm1::Button_CopyClick(TObject* /*Sender*/) {

@@ -113,24 +113,26 @@ void TForm1::CreateQueryTab() {
 void TForm1::CreateWordListTab() {
   TabSheet3 = new TTabSheet(PageControl1, {.Name = "TabSheet3", .Caption = u"生字表"});
   TabSheet3->OnShow = Handler(this, &TForm1::TabSheet3Show);
-  CheckBox_Unique = new TCheckBox(TabSheet3, {.Name = "CheckBox_Unique", .Left = 8, .Top = 10, .Width = 84,
-                                              .Height = 21, .TabOrder = 0, .Caption = u"每字一次"},
+  CheckBox_Unique = new TCheckBox(TabSheet3, {.Name = "CheckBox_Unique", .Left = 8, .Top = 10, .Width = 102,
+                                              .Height = 21, .TabOrder = 0, .Caption = u"每字一次(&U)"},
                                   true);
   CheckBox_Unique->OnClick = Handler(this, &TForm1::WordListOptionChange);
-  Label_Sort = new TLabel(TabSheet3, {.Name = "Label_Sort", .Left = 100, .Top = 12, .Width = 30, .Height = 19,
-                                      .Caption = u"排序"});
-  ComboBox_Sort = new TDropDownList(TabSheet3, {.Name = "ComboBox_Sort", .Left = 132, .Top = 8, .Width = 92,
+  Label_Sort = new TLabel(TabSheet3, {.Name = "Label_Sort", .Left = 114, .Top = 12, .Width = 46, .Height = 19,
+                                      .Caption = u"排序(&O)"});
+  ComboBox_Sort = new TDropDownList(TabSheet3, {.Name = "ComboBox_Sort", .Left = 160, .Top = 8, .Width = 86,
                                                 .Height = 25, .TabOrder = 1},
                                     {u"原文顺序", u"笔画", u"拼音", u"字码"}, 1);
   Label_Sort->SetFocusControl(ComboBox_Sort);
   ComboBox_Sort->OnChange = Handler(this, &TForm1::WordListOptionChange);
-  Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 234, .Top = 12, .Width = 58, .Height = 19,
-                                      .Caption = u"拼音写法"});
-  ComboBox_Tone = new TDropDownList(TabSheet3, {.Name = "ComboBox_Tone", .Left = 294, .Top = 8, .Width = 99,
+  Label_Sort->SetFocusControl(ComboBox_Sort);
+  Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 252, .Top = 12, .Width = 70, .Height = 19,
+                                      .Caption = u"拼音写法(&T)"});
+  ComboBox_Tone = new TDropDownList(TabSheet3, {.Name = "ComboBox_Tone", .Left = 322, .Top = 8, .Width = 71,
                                                 .Height = 25, .TabOrder = 2},
                                     {u"标调", u"数字", u"无调", u"注音"}, 0);
   Label_Tone->SetFocusControl(ComboBox_Tone);
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
+  Label_Tone->SetFocusControl(ComboBox_Tone);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
                                              .Height = 272, .TabOrder = 3, .Font = kResultFont},
                                  WordListColumns(quorravel::app::WordListChoices{}));
@@ -140,12 +142,13 @@ void TForm1::CreateWordListTab() {
       return String();
     return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<std::size_t>(column)));
   };
-  CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
-                                                .Height = 21, .TabOrder = 4, .Caption = u"部首和组词"},
+  CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 124,
+                                                .Height = 21, .TabOrder = 4, .Caption = u"部首和组词(&R)"},
                                     false);
   CheckBox_Radicals->OnClick = Handler(this, &TForm1::WordListOptionChange);
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
-                                         .Height = 19});
+                                         .Height = 19},
+                             {.EndEllipsis = true});
   Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 96, .Height = 25,
                                         .TabOrder = 5, .Caption = u"复制(&C)"});
   Button_Copy->OnClick = Handler(this, &TForm1::Button_CopyClick);

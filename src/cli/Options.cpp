@@ -57,7 +57,7 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 // Which options were given, for the combination rules.
 struct Given {
   bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false, ascii = false,
-       bom = false, columns = false, words = false, header = false;
+       bom = false, columns = false, words = false, header = false, output = false;
 };
 
 std::vector<Column> ParseColumns(std::string_view list) {
@@ -144,12 +144,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
       continue;
     }
     // --name=value, or --name value for the options that take one; -fPATH
-    // as getopt reads it.
-    const bool shortFile = arg.size() > 2 && arg.starts_with("-f");
-    const std::size_t equals = shortFile ? 2 : arg.find('=');
+    // and -oPATH as getopt reads them.
+    const bool shortPath = arg.size() > 2 && (arg.starts_with("-f") || arg.starts_with("-o"));
+    const std::size_t equals = shortPath ? 2 : arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     std::optional<std::string_view> inlineValue;
-    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + (shortFile ? 0 : 1));
+    if (equals != std::string_view::npos) inlineValue = arg.substr(equals + (shortPath ? 0 : 1));
     const auto value = [&]() -> std::string_view {
       if (inlineValue) return *inlineValue;
       if (i + 1 == args.size()) throw UsageError(std::string(name) + " needs a value (try --help)");
@@ -166,9 +166,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (givenField) throw UsageError(std::string(name) + " is given twice: give it once");
       givenField = true;
     };
-    const auto path = [&]() -> std::string_view {
+    const auto path = [&](std::string_view option, std::string_view why) -> std::string_view {
       const std::string_view p = value();
-      if (p.empty()) throw UsageError("--file needs a path, not an empty one (- is standard input)");
+      if (p.empty()) throw UsageError(std::string(option) + " needs a path, not an empty one" + std::string(why));
       return p;
     };
 
@@ -180,7 +180,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--columns") once(given.columns), o.columns = ParseColumns(value());
     else if (name == "--header") once(given.header), o.header = Choose(kHeaders, name, value());
     else if (name == "--words") once(given.words), o.words = ParseWordCount(value());
-    else if (name == "--file" || name == "-f") o.files.emplace_back(path());
+    else if (name == "--file" || name == "-f") o.files.emplace_back(path("--file", " (- is standard input)"));
+    else if (name == "--output" || name == "-o") once(given.output), o.output = path("--output", "");
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
     else if (name == "--count") flag(o.count, &given.count);

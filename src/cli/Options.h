@@ -30,6 +30,7 @@ struct Options : words::WordListOptions {
   };
   std::vector<Text> texts;
   std::vector<std::string> files;  // "-" is standard input
+  std::string output;              // -o: a file written whole; empty for standard output
 
   // Every output but the lines takes the text character by character.
   bool wholeCharacters() const { return byCharacter || format != Format::Lines; }

@@ -3,6 +3,8 @@
 // the program above never names a platform.
 #pragma once
 
+#include "StartHint.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,5 +47,11 @@ bool WriteStandardOutput(std::string_view bytes, std::string& error);
 
 // Writes a message to standard error, as well as it can.
 void WriteStandardError(std::string_view bytes);
+
+// The console the program was started in (none on POSIX, where a terminal
+// belongs to the shell that started it).
+ConsoleAtStartup ConsoleAtStart();
+// Waits until a key is pressed on the console.
+void WaitForKey();
 
 }  // namespace quorravel::cli

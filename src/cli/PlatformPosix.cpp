@@ -80,4 +80,8 @@ bool WriteStandardOutput(std::string_view bytes, std::string& error) {
 
 void WriteStandardError(std::string_view bytes) { (void)!write(STDERR_FILENO, bytes.data(), bytes.size()); }
 
+ConsoleAtStartup ConsoleAtStart() { return {}; }
+
+void WaitForKey() {}
+
 }  // namespace quorravel::cli

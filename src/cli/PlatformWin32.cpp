@@ -214,4 +214,20 @@ void WriteStandardError(std::string_view bytes) {
   else WriteFileAll(errors, bytes, code);
 }
 
+ConsoleAtStartup ConsoleAtStart() {
+  DWORD processes[2];
+  return {IsConsole(GetStdHandle(STD_INPUT_HANDLE)), static_cast<unsigned>(GetConsoleProcessList(processes, 2))};
+}
+
+void WaitForKey() {
+  const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  FlushConsoleInputBuffer(input);  // a key pressed before the hint showed does not count
+  for (;;) {
+    INPUT_RECORD record;
+    DWORD read = 0;
+    if (!ReadConsoleInputW(input, &record, 1, &read) || read == 0) return;
+    if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+  }
+}
+
 }  // namespace quorravel::cli

@@ -16,6 +16,7 @@
 #include "Platform.h"
 #include "Report.h"
 #include "StandardOutput.h"
+#include "StartHint.h"
 #include "SupplementaryTable.h"
 #include "TextReader.h"
 #include "Version.h"
@@ -25,6 +26,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,14 +118,26 @@ ExitStatus LookUp(const Options& options, Output& out, Report& report) {
 
 int main(int argc, char** argv) {
   PrepareStandardStreams();
+  const std::vector<std::string> arguments = ArgumentsAsUtf8(argc, argv);
+  if (ShowsStartHint(arguments.size(), ConsoleAtStart())) {
+    WriteToStandardOutput(StartHintText());
+    WaitForKey();
+    return ExitCode(ExitStatus::Done);
+  }
   Options options;
   try {
-    options = ParseOptions(ArgumentsAsUtf8(argc, argv));
+    options = ParseOptions(arguments);
   } catch (const UsageError& e) {
     ReportError(e.what());
     return ExitCode(ExitStatus::Usage);
   }
-  Output out(WriteToStandardOutput);
+  std::unique_ptr<WholeFile> file;
+  if (!options.output.empty() && !options.help && !options.version) {
+    file = OpenOutputFile(options.output);
+    if (!file) return ExitCode(ExitStatus::Failure);
+  }
+  Output out(file ? Output::Sink([&file](std::string_view bytes) { file->write(bytes); })
+                  : Output::Sink(WriteToStandardOutput));
   if (options.help) {
     out.append(HelpText());
     out.flush();
@@ -136,8 +151,9 @@ int main(int argc, char** argv) {
   }
 
   Report report;
-  const ExitStatus status = LookUp(options, out, report);
+  ExitStatus status = LookUp(options, out, report);
   out.flush();
+  if (file) status = FinishOutputFile(std::move(file), options.output, status);
   if (status == ExitStatus::Usage) return ExitCode(status);  // invalid UTF-8: no report on a text not read
   if (options.report) WriteStandardError(report.text());
   if (status == ExitStatus::Done && options.strict && report.anythingNotFound()) return ExitCode(ExitStatus::NotFound);

@@ -1,9 +1,12 @@
 // The parts of the page control and the status bar that no toolkit decides.
 #include "ComCtrls.h"
 
+#include "Clipbrd.h"
 #include "Forms.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace vcl {
 
@@ -88,6 +91,28 @@ void TListView::SetItemCount(int Count) {
 void TListView::SetColumns(const std::vector<TListColumn>& columns) {
   columns_ = columns;
   NativeColumnsChanged();
+}
+
+String TListView::SelectedRowsText() const {
+#ifdef _WIN32
+  constexpr std::u16string_view kLineEnd = u"\r\n";
+#else
+  constexpr std::u16string_view kLineEnd = u"\n";
+#endif
+  std::u16string text;
+  for (const int row : SelectedRows()) {
+    for (int column = 0; column < ColumnCount(); ++column) {
+      if (column > 0) text += u'\t';
+      text += CellText(row, column).View();
+    }
+    text += kLineEnd;
+  }
+  return String(std::move(text));
+}
+
+void TListView::CopySelectedRows() const {
+  const String text = SelectedRowsText();
+  if (!text.View().empty()) Clipboard()->SetAsText(text);  // nothing selected: the clipboard keeps its text
 }
 
 void TStatusPanel::SetText(const String& text) { bar_->SetPanelText(index_, text); }

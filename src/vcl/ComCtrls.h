@@ -131,6 +131,17 @@ class TListView : public TWinControl {
   // The text of a cell, as the list shows it.
   String CellText(int Item, int Column) const { return OnData ? OnData(Item, Column) : String(); }
 
+  // The keyboard's rows: the one with the focus (-1 for none) and the
+  // selected ones, in order. The focus entering a list with no focused row
+  // puts it on the first row, selected, so that it shows where it is.
+  int ItemFocused() const;                // backend
+  std::vector<int> SelectedRows() const;  // backend
+  void SelectAll();                       // backend; Ctrl+A
+  // The selected rows as the clipboard takes them (Ctrl+C): cells separated
+  // by tabs, each row ending in the system's line end (CR LF on Windows).
+  String SelectedRowsText() const;
+  void CopySelectedRows() const;
+
   TDataEvent OnData;
 
  private:

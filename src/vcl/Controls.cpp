@@ -44,6 +44,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (bounds_.Width() != before.Width() || bounds_.Height() != before.Height()) Resized();
 }
 
+void TControl::SetHint(const String& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  NativeHintChanged();
+}
+
 TWinControl::TWinControl(TWinControl* Parent, bool tabStop) : TControl(Parent), tabStop_(tabStop) {}
 
 TWinControl::~TWinControl() {

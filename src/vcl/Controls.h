@@ -67,6 +67,9 @@ class TControl : public TComponent {
   bool Enabled() const;  // backend
   // Paints what has changed now, without waiting for the message loop.
   void Repaint();  // backend
+  // The tooltip shown while the pointer rests on it; empty for none.
+  const String& Hint() const { return hint_; }
+  void SetHint(const String& hint);
 
   TNativeControl* Native() const { return native_.get(); }
 
@@ -84,12 +87,14 @@ class TControl : public TComponent {
  private:
   void NativeBoundsChanged();                   // backend; move the native control
   void NativeInit(const TControlProps& props);  // backend; name, font, visibility
+  void NativeHintChanged();                     // backend
 
   TWinControl* parent_;
   TRect bounds_;
   TAlign align_ = alNone;
   bool visible_ = true;
   int tag_ = 0;
+  String hint_;
 };
 
 // A control with a window of its own: it has child controls, a place in its

@@ -65,20 +65,46 @@ char16_t MarkedCharacter(std::u16string_view caption) {
 
 }  // namespace
 
-TButton* TForm::AcceleratorButton(char16_t key) const {
+namespace {
+
+bool Marks(std::u16string_view caption, char16_t key) { return FoldCase(MarkedCharacter(caption)) == FoldCase(key); }
+
+void CollectLabels(const TWinControl* parent, std::vector<TLabel*>& labels) {
+  for (TControl* child : parent->Controls()) {
+    if (auto* label = dynamic_cast<TLabel*>(child)) labels.push_back(label);
+    if (auto* windowed = dynamic_cast<TWinControl*>(child)) CollectLabels(windowed, labels);
+  }
+}
+
+}  // namespace
+
+TControl* TForm::AcceleratorControl(char16_t key) const {
   if (key == 0) return nullptr;
   for (TWinControl* control : TabWalk()) {
-    auto* button = dynamic_cast<TButton*>(control);
-    if (!button || !button->Showing() || !button->Enabled()) continue;
-    if (FoldCase(MarkedCharacter(button->Caption().View())) == FoldCase(key)) return button;
+    if (!control->Showing() || !control->Enabled()) continue;
+    if (auto* button = dynamic_cast<TButton*>(control); button && Marks(button->Caption().View(), key)) return button;
+    if (auto* box = dynamic_cast<TCheckBox*>(control); box && Marks(box->Caption().View(), key)) return box;
+  }
+  std::vector<TLabel*> labels;
+  CollectLabels(this, labels);
+  for (TLabel* label : labels) {
+    TWinControl* target = label->FocusControl();
+    if (label->Showing() && target && CanTabTo(target) && Marks(label->Caption().View(), key)) return label;
   }
   return nullptr;
 }
 
 bool TForm::AcceleratorKey(char16_t key) {
-  TButton* button = AcceleratorButton(key);
-  if (button) button->Click();
-  return button != nullptr;
+  TControl* control = AcceleratorControl(key);
+  if (auto* button = dynamic_cast<TButton*>(control)) {
+    button->Click();
+  } else if (auto* box = dynamic_cast<TCheckBox*>(control)) {
+    box->SetFocus();
+    box->SetChecked(!box->Checked());
+  } else if (auto* label = dynamic_cast<TLabel*>(control)) {
+    label->FocusControl()->SetFocus();
+  }
+  return control != nullptr;
 }
 
 TButton* TForm::VisibleDefaultButton() const {

@@ -71,11 +71,13 @@ class TForm : public TWinControl {
   // holds the focus, else the window's first one, shows its next (previous)
   // page, wrapping round. Returns whether the window has a page control.
   bool CtrlTabKey(bool forward);
-  // Alt with a character went down: the shown, enabled button whose caption
-  // marks that character with '&' (复制(&C)) is clicked; returns whether one was.
+  // Alt with a character went down: the shown, enabled control whose caption
+  // marks that character with '&' (复制(&C)) takes it: a button is clicked, a
+  // check box takes the focus and changes, a label gives the focus to its
+  // FocusControl. Returns whether one took it.
   bool AcceleratorKey(char16_t key);
-  // That button, or null.
-  TButton* AcceleratorButton(char16_t key) const;
+  // That control (in tab order, labels after the windowed controls), or null.
+  TControl* AcceleratorControl(char16_t key) const;
   // The window shows for the first time: the first control of the walk that
   // can take the focus gets it, unless one has it already.
   void FirstShow();

@@ -41,7 +41,8 @@ class TEdit : public TWinControl {
 class TLabel : public TControl {
  public:
   struct Options {
-    bool WordWrap = false;  // wraps at its width and grows downwards
+    bool WordWrap = false;     // wraps at its width and grows downwards
+    bool EndEllipsis = false;  // one line that ends with … where its width cuts it
   };
   TLabel(TWinControl* Parent, const TControlProps& props, const Options& options);  // backend
   TLabel(TWinControl* Parent, const TControlProps& props) : TLabel(Parent, props, Options{}) {}
@@ -49,7 +50,9 @@ class TLabel : public TControl {
   String Caption() const;                  // backend
   void SetCaption(const String& caption);  // backend
   bool WordWrap() const { return wordWrap_; }
-  // The control the label names, for screen readers; none by default.
+  // The control the label names for screen readers, and to which its access
+  // key (排序(&O)) gives the focus; the caption's '&' marks the key only once
+  // the label has one. None by default.
   TWinControl* FocusControl() const { return focusControl_; }
   void SetFocusControl(TWinControl* control);  // backend
 

@@ -1,19 +1,21 @@
 // The writers' output through a buffer: they append small pieces, and the
 // bytes go out in large writes to a sink (quorravel-lookup's writes standard
-// output), or are collected in a string (the window's).
+// output or its -o file), or are collected in a string (the window's).
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorravel::words {
 
 class Output {
  public:
   // Whole UTF-8 sequences, in order; it handles its own failures.
-  using Sink = void (*)(std::string_view bytes);
-  explicit Output(Sink sink) : sink_(sink) { buffer_.reserve(kFlushAt + 4096); }
+  using Sink = std::function<void(std::string_view bytes)>;
+  explicit Output(Sink sink) : sink_(std::move(sink)) { buffer_.reserve(kFlushAt + 4096); }
   // Collects everything in `target` instead; flush() moves the rest there.
   explicit Output(std::string& target) : target_(&target) { buffer_.reserve(kFlushAt + 4096); }
   Output(const Output&) = delete;
@@ -40,7 +42,7 @@ class Output {
   static constexpr std::size_t kFlushAt = 64 * 1024;
   std::string buffer_;
   std::string* target_ = nullptr;
-  Sink sink_ = nullptr;
+  Sink sink_;
   const int uncaught_ = std::uncaught_exceptions();
 };
 

@@ -149,6 +149,9 @@ class WordListPageTest : public QObject {
   void optionsMatchTheCli_data();
   void optionsMatchTheCli();
   void altCCopiesTheTsv();
+  void listByKeyboard();
+  void optionAccessKeys_data();
+  void optionAccessKeys();
   void acceleratorsOnlyOnTheShownPage_data();
   void acceleratorsOnlyOnTheShownPage();
   void summaryCountsAsTheReport();
@@ -221,8 +224,8 @@ void WordListPageTest::optionsMatchTheCli() {
   if (radicals) QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(sort);
   Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
-  QCOMPARE(form.CheckBox_Unique->Checked(), unique);
-  QCOMPARE(form.CheckBox_Radicals->Checked(), radicals);
+  QTRY_COMPARE(form.CheckBox_Unique->Checked(), unique);  // Qt clicks as it shows the box pressed, a moment later
+  QTRY_COMPARE(form.CheckBox_Radicals->Checked(), radicals);
 
   const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
@@ -255,6 +258,63 @@ void WordListPageTest::altCCopiesTheTsv() {
   QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_C, Qt::AltModifier);
   QTRY_COMPARE(QGuiApplication::clipboard()->text().toUtf8(),
                Lookup(QStringList{"--format=tsv"} + OptionsFor(true, 1, 0), kLesson));
+}
+
+// Tab into the list shows its first row selected; Ctrl+C copies the selected
+// rows, Ctrl+A selects them all.
+void WordListPageTest::listByKeyboard() {
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  const QStringList rows = ShownRows(form);
+  QVERIFY(rows.size() > 3);
+  Widget(form.ComboBox_Tone)->setFocus();
+  struct Step {
+    QList<QKeyCombination> keys;
+    QStringList copied;
+  };
+  const Step steps[] = {
+      {{QKeyCombination(Qt::Key_Tab)}, rows.mid(0, 1)},
+      {{QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::ShiftModifier, Qt::Key_Down)}, rows.mid(1, 2)},
+      {{QKeyCombination(Qt::ControlModifier, Qt::Key_A)}, rows},
+  };
+  for (const Step& step : steps) {
+    for (const QKeyCombination key : step.keys)
+      QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    QCOMPARE(FocusedControl(), QStringLiteral("ListView_Words"));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), step.copied.join(u'\n') + u'\n');
+  }
+}
+
+// Each option's access key: a check box takes the focus and changes, a
+// label's key focuses its list.
+void WordListPageTest::optionAccessKeys_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("focused");
+  QTest::addColumn<bool>("unique");
+  QTest::addColumn<bool>("radicals");
+  QTest::newRow("Alt+U 每字一次") << int(Qt::Key_U) << "CheckBox_Unique" << false << false;
+  QTest::newRow("Alt+O 排序") << int(Qt::Key_O) << "ComboBox_Sort" << true << false;
+  QTest::newRow("Alt+T 拼音写法") << int(Qt::Key_T) << "ComboBox_Tone" << true << false;
+  QTest::newRow("Alt+R 部首和组词") << int(Qt::Key_R) << "CheckBox_Radicals" << true << true;
+}
+
+void WordListPageTest::optionAccessKeys() {
+  QFETCH(int, key);
+  QFETCH(QString, focused);
+  QFETCH(bool, unique);
+  QFETCH(bool, radicals);
+  TForm1 form;
+  QVERIFY(ShowActive(&form));
+  ShowWordList(form);
+  Widget(form.Button_Copy)->setFocus();
+  QTest::keyClick(Widget(&form)->windowHandle(), static_cast<Qt::Key>(key), Qt::AltModifier);
+  QTRY_COMPARE(FocusedControl(), focused);
+  QTRY_COMPARE(form.CheckBox_Unique->Checked(), unique);  // Qt clicks as it shows the box pressed, a moment later
+  QTRY_COMPARE(form.CheckBox_Radicals->Checked(), radicals);
 }
 
 // The form's own rule, which the Win32 backend uses for Alt with a character.
@@ -490,7 +550,8 @@ void WordListPageTest::controlsFitThePage() {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QPushButton*>(child) || qobject_cast<QCheckBox*>(child) ||
         qobject_cast<QComboBox*>(child)) {
       if (child->objectName() == "Label_Summary") continue;  // checked below with a long summary
-      QVERIFY2(child->sizeHint().width() <= child->width(), qPrintable(child->objectName()));
+      QVERIFY2(child->sizeHint().width() <= child->width(),
+               qPrintable(child->objectName() + " " + QString::number(child->sizeHint().width())));
       QVERIFY2(child->fontMetrics().height() <= child->height(), qPrintable(child->objectName()));
     }
   }
@@ -519,6 +580,19 @@ void WordListPageTest::controlsFitThePage() {
   ShowWordList(form);
   auto* summary = Widget<QLabel>(form.Label_Summary);
   QVERIFY2(summary->sizeHint().width() <= summary->width(), qPrintable(summary->text()));
+  QCOMPARE(summary->text(), Q(form.Label_Summary->Caption()));  // whole where it fits
+  // Characters not found with long names: the line ends with … where it is
+  // cut, and the whole of it is the tooltip.
+  form.PageControl1->SetActivePage(form.TabSheet1);
+  form.ComboBox1->SetText(u"中\xD800 \xD801 \xD802 \xD803 \xD804");  // named by code point
+  ShowWordList(form);
+  const QString whole = Q(form.Label_Summary->Caption());
+  QVERIFY2(whole.endsWith(QStringLiteral("U+D804")), qPrintable(whole));
+  QVERIFY2(summary->text().endsWith(QChar(0x2026)) && summary->text() != whole &&
+               whole.startsWith(summary->text().chopped(1)),
+           qPrintable(summary->text()));
+  QVERIFY2(summary->sizeHint().width() <= summary->width(), qPrintable(summary->text()));
+  QCOMPARE(summary->toolTip(), whole);
 }
 
 QTEST_MAIN(WordListPageTest)

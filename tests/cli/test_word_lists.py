@@ -685,6 +685,63 @@ class Files(unittest.TestCase):
         self.assertEqual(result.stdout.decode(), '"中"\t4\t"zhòng,zhōng"\n"国"\t8\t"guó"\n')
 
 
+class OutputFile(unittest.TestCase):
+    """-o PATH: the output as standard output would give it, in a file that
+    replaces PATH only when the program ends with status 0 or 3."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.target = os.path.join(self.dir.name, '生字表.csv')
+
+    def read(self):
+        with open(self.target, 'rb') as f:
+            return f.read()
+
+    def left_in_folder(self):
+        return sorted(os.listdir(self.dir.name))
+
+    def test_every_spelling_writes_what_standard_output_gets(self):
+        text = '中国人x'
+        for args in (['--format=csv', '--bom', '--unique'], ['--format=html'], []):
+            want = run(*args, text).stdout
+            for spelling in (['-o', self.target], ['-o' + self.target], ['--output=' + self.target],
+                             ['--output', self.target]):
+                with self.subTest(args=args, spelling=spelling[0][:8]):
+                    with open(self.target, 'wb') as f:
+                        f.write(b'old ' * 5000)  # longer than the output: replaced, not overwritten
+                    result = run(*args, *spelling, text)
+                    self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b'', b''))
+                    self.assertEqual(self.read(), want)
+                    self.assertEqual(self.left_in_folder(), ['生字表.csv'])
+
+    def test_a_failure_leaves_the_file_that_was_there(self):
+        bad = os.path.join(self.dir.name, 'bad.txt')
+        with open(bad, 'wb') as f:
+            f.write('中国'.encode() + b'\xc0\xaf')
+        missing = os.path.join(self.dir.name, 'missing.txt')
+        for args, status in ((['-f', bad], 2), (['--format=csv', '-f', bad], 2), (['-f', missing], 1)):
+            with self.subTest(args):
+                with open(self.target, 'wb') as f:
+                    f.write(b'the old list')
+                result = run(*args, '-o', self.target)
+                self.assertEqual((result.returncode, result.stdout), (status, b''))
+                self.assertEqual(self.read(), b'the old list')
+                self.assertEqual(sorted(self.left_in_folder()), sorted(['生字表.csv', 'bad.txt']))
+
+    def test_something_not_found_is_still_written(self):
+        result = run('--strict', '-o', self.target, 'x')
+        self.assertEqual(result.returncode, 3)
+        self.assertEqual(self.read(), run('x').stdout)
+
+    def test_a_folder_that_is_not_there(self):
+        target = os.path.join(self.dir.name, 'no-such-folder', 'list.csv')
+        result = run('-o', target, '中')
+        self.assertEqual((result.returncode, result.stdout), (1, b''))
+        self.assertIn('cannot make a new file', result.stderr.decode())
+        self.assertEqual(self.left_in_folder(), [])
+
+
 class Memory(unittest.TestCase):
     def peak_kib(self, args, path):
         with open(path, 'rb') as text, open(os.devnull, 'wb') as sink:
@@ -762,6 +819,9 @@ class Checks(unittest.TestCase):
             (['--format=csv', '--tone=none', '--tone=none'], ['--tone is given twice']),
             (['--format=csv', '--columns=character', '--columns=radical'], ['--columns is given twice']),
             (['--format=json', '--words=1', '--words', '2'], ['--words is given twice']),
+            (['-o', 'a.csv', '--output=b.csv'], ['--output is given twice']),
+            (['--output='], ['--output needs a path']),
+            (['-o'], ['-o needs a value']),
         ]
         for args, mentions in cases:
             with self.subTest(args):
@@ -778,7 +838,8 @@ class Checks(unittest.TestCase):
         for option in ('--format=lines|tsv|csv|json|html', '--by-character', '--unique', '--count',
                        '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
                        '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:',
-                       '--columns=LIST', '--words=N', 'codepoint|radical', '--header=en|zh|none'):
+                       '--columns=LIST', '--words=N', 'codepoint|radical', '--header=en|zh|none',
+                       '-o, --output=PATH'):
             self.assertIn(option, text)
         self.assertIn('no syllable of\n', text)  # what zhuyin does with a reading it cannot write
         # Options given with a space before the value work as with '='.

@@ -134,35 +134,53 @@ TEST(EnterKey, ClicksTheFocusedButtonElseTheShownDefaultUnlessTheControlTakesEnt
   }
 }
 
-TEST(AcceleratorKey, ClicksTheShownButtonWhoseCaptionMarksTheCharacter) {
+TEST(AcceleratorKey, TheShownControlWhoseCaptionMarksTheCharacterTakesIt) {
   struct Case {
     char16_t key;
-    const char* clicked;
+    const char* taken;  // the control that takes it
+    const char* what;   // what it did: clicked, checked, or the control focused
   };
   const Case cases[] = {
-      {u'C', "Copy"}, {u'c', "Copy"},  // either case
-      {u's', "Save"}, {u'b', "none"},  // "&&" is a plain '&', no mark
-      {u'h', "none"},                  // the button is hidden
-      {u'x', "none"}, {0, "none"},
+      {u'C', "Copy", "clicked"},   {u'c', "Copy", "clicked"},  // either case
+      {u's', "Save", "clicked"},   {u'b', "none", ""},         // "&&" is a plain '&', no mark
+      {u'h', "none", ""},                                      // the button is hidden
+      {u'u', "Unique", "checked"},                             // a check box takes the focus and changes
+      {u'o', "Sort", "List"},                                  // a label focuses its control
+      {u'n', "none", ""},                                      // a label without one takes nothing
+      {u'x', "none", ""},          {0, "none", ""},
   };
   FixtureForm form;
-  std::string clicked = "none";
+  std::string what;
   auto add = [&](const char* name, const char16_t* caption, int top, bool visible) {
     auto* button = new TButton(
         &form, {.Name = name, .Top = top, .Width = 90, .Height = 25, .Visible = visible, .Caption = caption});
-    button->OnClick = [&clicked, name](TObject*) { clicked = name; };
+    button->OnClick = [&what](TObject*) { what = "clicked"; };
+    return button;
   };
-  add("Copy", u"复制(&C)", 0, true);
+  TButton* copy = add("Copy", u"复制(&C)", 0, true);
   add("Save", u"&Save", 30, true);
   add("Plain", u"A&&B", 60, true);
   add("Hidden", u"&Hidden", 90, false);
+  auto* unique = new TCheckBox(
+      &form, {.Name = "Unique", .Left = 100, .Width = 100, .Height = 21, .Caption = u"每字一次(&U)"}, false);
+  unique->OnClick = [&what, unique](TObject*) { what = unique->Checked() ? "checked" : "unchecked"; };
+  auto* sort =
+      new TLabel(&form, {.Name = "Sort", .Left = 100, .Top = 30, .Width = 50, .Height = 19, .Caption = u"排序(&O)"});
+  auto* list = new TEdit(&form, {.Name = "List", .Left = 150, .Top = 30, .Width = 80, .Height = 24});
+  sort->SetFocusControl(list);
+  new TLabel(&form, {.Name = "None", .Left = 100, .Top = 60, .Width = 50, .Height = 19, .Caption = u"&None"});
   form.ShowNow();
   for (const Case& c : cases) {
-    clicked = "none";
-    EXPECT_EQ(NameOf(form.AcceleratorButton(c.key)), c.clicked) << static_cast<int>(c.key);
-    EXPECT_EQ(form.AcceleratorKey(c.key), std::string(c.clicked) != "none") << static_cast<int>(c.key);
-    EXPECT_EQ(clicked, c.clicked) << static_cast<int>(c.key);
+    what.clear();
+    copy->SetFocus();
+    EXPECT_EQ(NameOf(form.AcceleratorControl(c.key)), c.taken) << static_cast<int>(c.key);
+    EXPECT_EQ(form.AcceleratorKey(c.key), std::string(c.taken) != "none") << static_cast<int>(c.key);
+    const std::string taken = c.taken;
+    if (taken == "Sort") EXPECT_EQ(NameOf(form.ActiveControl()), "List");
+    else EXPECT_EQ(what, c.what) << static_cast<int>(c.key);
+    if (taken == "Unique") EXPECT_EQ(NameOf(form.ActiveControl()), "Unique");
   }
+  EXPECT_TRUE(unique->Checked());
 }
 
 // Two page controls of three pages, each page with an edit; the focus is on

@@ -30,12 +30,19 @@ void Check(bool ok, const std::string& what) {
   if (!ok) ++failures;
 }
 
-// What a text takes in a window's font: one line, or wrapped to a width.
+// What a text takes in a window's font: one line, or wrapped to a width. An
+// access key's '&' takes no room where the control marks it (buttons, check
+// boxes, labels without SS_NOPREFIX).
 SIZE Need(::HWND hwnd, ::HFONT font, const std::wstring& text, int wrapWidth = 0) {
+  wchar_t windowClass[16] = {};
+  ::GetClassNameW(hwnd, windowClass, 16);
+  const LONG_PTR style = ::GetWindowLongPtrW(hwnd, GWL_STYLE);
+  const bool marksKey =
+      std::wstring(windowClass) == L"Button" || (std::wstring(windowClass) == L"Static" && !(style & SS_NOPREFIX));
   ::HDC dc = ::GetDC(hwnd);
   ::HGDIOBJ old = ::SelectObject(dc, font);
   RECT rect{0, 0, wrapWidth, 0};
-  const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+  const UINT format = DT_CALCRECT | (marksKey ? 0 : DT_NOPREFIX) | (wrapWidth > 0 ? DT_WORDBREAK : DT_SINGLELINE);
   ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
   ::SelectObject(dc, old);
   ::ReleaseDC(hwnd, dc);
@@ -48,6 +55,33 @@ std::wstring TextOf(::HWND hwnd) {
   std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+// The tooltip text a control has, from the tooltip windows of this thread.
+std::wstring TooltipOf(::HWND control) {
+  struct Search {
+    ::HWND control;
+    std::wstring text;
+  } search{control, {}};
+  ::EnumThreadWindows(
+      ::GetCurrentThreadId(),
+      [](::HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        wchar_t name[32] = {};
+        ::GetClassNameW(window, name, 32);
+        if (::_wcsicmp(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+        std::wstring buffer(4096, L'\0');
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = ::GetParent(s.control);
+        tool.uId = reinterpret_cast<UINT_PTR>(s.control);
+        tool.lpszText = buffer.data();
+        ::SendMessageW(window, TTM_GETTEXTW, buffer.size(), reinterpret_cast<LPARAM>(&tool));
+        s.text = buffer.c_str();
+        return s.text.empty();
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.text;
 }
 
 std::string Describe(const char* name, const std::wstring& text, SIZE need, const RECT& room) {
@@ -217,6 +251,21 @@ int main(int argc, char* argv[]) {
     const std::wstring text = TextOf(info.hwndItem);
     const SIZE need = Need(info.hwndItem, FontOf(info.hwndItem), text);
     Check(need.cy <= client.bottom, Describe("ComboBox1's field", text, need, client));
+  }
+  {
+    // A summary too long for its line ends with … where it is cut, and its
+    // whole text is its tooltip.
+    Form1->ComboBox1->SetText(u"中\xD800 \xD801 \xD802 \xD803 \xD804");  // characters named by code point
+    Form1->PageControl1->SetActivePage(Form1->TabSheet3);
+    vcl::Application->ProcessMessages();
+    ::HWND summary = vcl::win32::Hwnd(Form1->Label_Summary);
+    RECT client{};
+    ::GetClientRect(summary, &client);
+    const std::wstring text = TextOf(summary);
+    const SIZE need = Need(summary, FontOf(summary), text);
+    Check(need.cx > client.right && (::GetWindowLongPtrW(summary, GWL_STYLE) & SS_ENDELLIPSIS),
+          Describe("Label_Summary, cut with …,", text, need, client));
+    Check(TooltipOf(summary) == text, "Label_Summary's tooltip \"" + Utf8(TooltipOf(summary)) + "\" is its text");
   }
   Form1->Close();
   std::printf("%d failed\n", failures);

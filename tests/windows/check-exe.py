@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks a cross-built .exe as a file: it imports only DLLs that ship with
 Windows (objdump -p), and its resources hold the manifest with the wanted
-settings and the version block 1.0.0.0.
+settings and the version block 1.0.0.0 with the names Task Manager and a
+file's properties show.
 
     check-exe.py OBJDUMP PROGRAM.exe [MANIFEST-SETTING...]
 
@@ -68,7 +69,14 @@ def version_problems(rsrc):
     want = (0x00010000, 0, 0x00010000, 0)
     if (file_ms, file_ls, product_ms, product_ls) != want:
         return ["version block: file or product version is not 1.0.0.0"]
-    return []
+    problems = []
+    for name in ("FileDescription", "ProductName", "CompanyName"):
+        # A String entry: wLength, wValueLength (in characters, with the
+        # final NUL), wType, then its key.
+        key = rsrc.find((name + "\0").encode("utf-16-le"), fixed)
+        if key < 0 or struct.unpack_from("<H", rsrc, key - 4)[0] < 2:
+            problems.append(f"version block: no {name}")
+    return problems
 
 
 def main():

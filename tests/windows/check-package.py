@@ -61,7 +61,7 @@ def main():
         check(chinese > 200, f"使用说明.txt is written in Chinese ({chinese} ideographs)")
         check("English" in guide and "double-click" in guide, "使用说明.txt has an English part")
         version = folder[len("quorravel-"): -len("-windows-x86_64")]
-        for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt > 生字表.csv",
+        for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt -o 生字表.csv",
                        *LICENSES, "关于", "查询", f"msiexec /i quorravel-{version}-x64.msi /qn",
                        f"msiexec /x quorravel-{version}-x64.msi /qn", "汉字笔画拼音查询"):
             check(needed in guide, f"使用说明.txt names {needed}")

@@ -2,7 +2,8 @@
 # The real quorravel.exe under Wine in an X server, driven through XTEST and
 # read back through the clipboard: title and client size, Enter at start ends
 # it with status 0 and Esc does not, the default query's twelve lines as the
-# Linux program gives them, the first key press in the query box making 查询
+# Linux program gives them, copied twice and in part with the box kept as it
+# was, the first key press in the query box making 查询
 # the default, a 10,000-character paste giving quorravel-lookup.exe's lines,
 # a pasted text keeping its line breaks, keys typed during a 1,000,000-
 # character query kept (a repeated Enter dropped), Alt+F4 during a long query
@@ -44,6 +45,9 @@ copy_result() {
   keys ctrl+a ctrl+c
   timeout 10 xclip -o -selection clipboard
 }
+probe_text() {  # the text of the visible window of class $1, as the probe reads it from outside
+  wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' | awk -F'\t' -v class="$1" '$1 == "window" && $2 == class && $3 == 1 { print $12; exit }'
+}
 lines_of() { printf '%s' "$1" | wine "$lookup" 2>/dev/null | tr -d '\r'; }
 
 # 1. The window: title, client size; Enter right after start ends it with status 0.
@@ -74,6 +78,17 @@ if start; then
   [ "$(printf '%s\n' "$want" | wc -l)" = 12 ] || fail "quorravel-lookup gave no twelve lines"
   [ "$got" = "$want" ] && ok "the default query's twelve lines" || fail "default query gave:
 $got"
+  # Copying leaves the box as it was: Ctrl+A, Ctrl+C twice, then a part.
+  box=$(printf '%s\n' "$want" | awk '{ gsub(/\t/, "\\t"); printf "%s\\n", $0 }')  # as the probe writes TAB and LF
+  [ "$(probe_text Scintilla)" = "$box" ] && ok "the box holds the lines after the first copy" ||
+    fail "after the first copy the box holds: $(probe_text Scintilla)"
+  got=$(copy_result)
+  [ "$got" = "$want" ] && [ "$(probe_text Scintilla)" = "$box" ] && ok "a second copy copies the lines again and keeps them" ||
+    fail "the second copy gave: $got; the box holds: $(probe_text Scintilla)"
+  keys ctrl+End shift+Up ctrl+c
+  got=$(timeout 10 xclip -o -selection clipboard)
+  [ "$got" = "$(printf '%s\n' "$want" | tail -n 1)" ] && [ "$(probe_text Scintilla)" = "$box" ] &&
+    ok "a copied part stays in the box" || fail "the part copied: $got; the box holds: $(probe_text Scintilla)"
 
   # 3. A 10,000-character paste through the clipboard, then Enter.
   python3 - "$work/paste.txt" <<'PY'
@@ -96,9 +111,6 @@ fi
 # 4. A pasted text keeps its line breaks: the query box holds it whole and
 # the result has a line for every code unit, as quorravel-lookup.exe gives.
 # (Wine's X clipboard turns a lone LF into CR LF; CR LF and a lone CR pass.)
-probe_text() {  # the text of the visible window of class $1, as the probe reads it from outside
-  wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' | awk -F'\t' -v class="$1" '$1 == "window" && $2 == class && $3 == 1 { print $12; exit }'
-}
 if start; then
   printf '中\r\n国\r人民\r\n。' >"$work/lines.txt"
   xclip -selection clipboard <"$work/lines.txt" >/dev/null 2>&1

@@ -8,11 +8,14 @@ Wine's own variables (WINEPREFIX, WINEDEBUG...) come from the environment.
 """
 
 import os
+import pty
+import select
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 WINE = EXE = REFERENCE = None
@@ -139,6 +142,42 @@ class LookupExe(unittest.TestCase):
         shown = session.stdout.decode("utf-8", "replace")
         for text in ('"中"', "zhòng,zhōng", '"国"', "guó", '"x"'):
             self.assertIn(text, shown)
+        self.assertNotIn("Press any key", shown)  # arguments: no hint
+
+    def test_started_alone_in_a_console_it_shows_a_hint_and_waits_for_a_key(self):
+        # As after a double click: no argument, the input a console that no
+        # shell shares (Wine gives a terminal's program a console of its own).
+        pid, terminal = pty.fork()
+        if pid == 0:
+            os.execvp(WINE, [WINE, EXE])
+        shown, done = b"", 0
+        try:
+            deadline = time.monotonic() + 120
+            while b"Press any key" not in shown and time.monotonic() < deadline:
+                if select.select([terminal], [], [], 1)[0]:
+                    try:
+                        shown += os.read(terminal, 4096)
+                    except OSError:
+                        break  # the program ended and took the terminal with it
+            text = shown.decode("utf-8", "replace")
+            for part in ("命令提示符", "使用说明.txt", "-o 生字表.csv", "Command Prompt", "按任意键关闭", "Press any key"):
+                self.assertIn(part, text)
+            time.sleep(1)
+            done, _ = os.waitpid(pid, os.WNOHANG)
+            self.assertEqual(done, 0, "it ended without waiting for a key")
+            os.write(terminal, b"x")
+            for _ in range(300):
+                done, status = os.waitpid(pid, os.WNOHANG)
+                if done:
+                    break
+                time.sleep(0.1)
+            self.assertTrue(done, "a key did not close it")
+            self.assertEqual(os.waitstatus_to_exitcode(status), 0)
+        finally:
+            if not done:
+                os.kill(pid, 9)
+                os.waitpid(pid, 0)
+            os.close(terminal)
 
     def test_memory_stays_flat_on_large_input(self):
         with tempfile.TemporaryDirectory() as folder:

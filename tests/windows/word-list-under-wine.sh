@@ -6,7 +6,8 @@
 # the list's columns under their Chinese headers;
 # each option changed with the keys giving the matching option's list (部首和组词
 # too); a save through the system's dialog read back; a save that fails saying
-# so and leaving no file.
+# so and leaving no file; the options' access keys and the list's Ctrl+A and
+# Ctrl+C.
 #   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX]
 # Run under xvfb-run. SCREENSHOT-PREFIX-96.png and -144.png show the page at
 # 96 and 144 dpi.
@@ -123,7 +124,29 @@ if start; then
   stop
 fi
 
-# 5. The page at 144 dpi, for the screenshot.
+# 5. The options' access keys, and the list by keyboard: Tab into it selects
+# its first row, Ctrl+C copies the selected rows, Ctrl+A selects them all.
+# (Wine's X clipboard gives the rows' CR LF as LF; the conformance suite
+# checks the CR LF in-process.)
+if start; then
+  show_page
+  keys alt+u alt+o Down             # 每字一次 off; 排序 from 笔画 to 拼音
+  keys alt+t Tab                    # 拼音写法's list, then on into the list
+  want=$(list_of --sort=pinyin | tail -n +2 | tr -d '\r' | cut -f1)
+  printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
+  keys ctrl+c
+  got=$(clipboard | cut -f1)
+  [ -n "$want" ] && [ "$got" = "$(head -n 1 <<<"$want")" ] &&
+    ok "Alt+U, Alt+O, Alt+T reach the options; Tab into the list and Ctrl+C copies its first row" ||
+    fail "Tab into the list and Ctrl+C copied: $got"
+  keys ctrl+a ctrl+c
+  got=$(clipboard | cut -f1)
+  [ "$got" = "$want" ] && ok "Ctrl+A, Ctrl+C copies every row of the list" ||
+    fail "Ctrl+A, Ctrl+C copied $(wc -l <<<"$got") rows, not $(wc -l <<<"$want")"
+  stop
+fi
+
+# 6. The page at 144 dpi, for the screenshot.
 if [ -n "$screenshot" ]; then
   set_dpi 144
   if start; then

@@ -119,6 +119,8 @@ bool TControl::Enabled() const { return native_->widget->isEnabled(); }
 
 void TControl::Repaint() { native_->widget->repaint(); }
 
+void TControl::NativeHintChanged() { native_->widget->setToolTip(qt::ToQString(hint_)); }
+
 void TWinControl::SetFocus() { native_->widget->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace vcl

@@ -6,8 +6,15 @@
 
 #include <QAbstractTableModel>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QTableView>
+
+#include <algorithm>
+#include <vector>
 
 namespace vcl {
 
@@ -42,10 +49,10 @@ class CellModel final : public QAbstractTableModel {
 
 class ListWidget final : public QTableView {
  public:
-  ListWidget(QWidget* parent, const TListView* list) : QTableView(parent), model_(new CellModel(this, list)) {
+  ListWidget(QWidget* parent, TListView* list) : QTableView(parent), list_(list), model_(new CellModel(this, list)) {
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);  // Ctrl+A, Shift and Ctrl with a click or an arrow
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
@@ -68,13 +75,39 @@ class ListWidget final : public QTableView {
     for (int i = 0; i < list->ColumnCount(); ++i) setColumnWidth(i, list->Column(i).Width);
   }
 
+  std::vector<int> SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+
  protected:
   void changeEvent(QEvent* event) override {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange) FitRows();
   }
 
+  void focusInEvent(QFocusEvent* event) override {
+    QTableView::focusInEvent(event);
+    if (model_->rowCount({}) > 0 && (!currentIndex().isValid() || !selectionModel()->hasSelection())) {
+      const QModelIndex row = currentIndex().isValid() ? currentIndex() : model_->index(0, 0);
+      selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    // Qt's own copy takes the current cell alone.
+    if (event->matches(QKeySequence::Copy)) {
+      list_->CopySelectedRows();
+      event->accept();
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
+
  private:
+  TListView* list_;
   CellModel* model_;
 };
 
@@ -96,6 +129,15 @@ TListView::TListView(TWinControl* Parent, const TControlProps& props, const std:
 }
 
 void TListView::NativeColumnsChanged() { ListOf(this)->FitColumns(this); }
+
+int TListView::ItemFocused() const {
+  const QModelIndex current = ListOf(this)->currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+std::vector<int> TListView::SelectedRows() const { return ListOf(this)->SelectedRows(); }
+
+void TListView::SelectAll() { ListOf(this)->selectAll(); }
 
 void TListView::NativeItemCountChanged() {
   ListWidget* view = ListOf(this);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -274,19 +275,64 @@ String TEdit::Text() const { return qt::FromQString(qt::Widget<QLineEdit>(this)-
 
 void TEdit::SetText(const String& value) { qt::Widget<QLineEdit>(this)->setText(qt::ToQString(value)); }
 
+namespace {
+
+// A one-line label that shows its caption cut with … where its width ends
+// (as Win32's SS_ENDELLIPSIS draws it); the caption stays whole.
+class EndEllipsisLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+  const QString& Caption() const { return caption_; }
+  void SetCaption(const QString& caption) {
+    caption_ = caption;
+    Cut();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Cut();
+  }
+  void changeEvent(QEvent* event) override {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) Cut();
+  }
+
+ private:
+  void Cut() { setText(fontMetrics().elidedText(caption_, Qt::ElideRight, contentsRect().width())); }
+  QString caption_;
+};
+
+}  // namespace
+
 TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TControl(Parent), wordWrap_(options.WordWrap) {
-  auto* label = Made(native_, new QLabel(ParentWidget(Parent)));
+  QLabel* label = options.EndEllipsis ? new EndEllipsisLabel(ParentWidget(Parent)) : new QLabel(ParentWidget(Parent));
+  Made(native_, label);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setWordWrap(options.WordWrap);
-  label->setText(qt::ToQString(props.Caption));
+  SetCaption(props.Caption);
   Init(props);
 }
 
-String TLabel::Caption() const { return qt::FromQString(qt::Widget<QLabel>(this)->text()); }
+String TLabel::Caption() const {
+  auto* label = qt::Widget<QLabel>(this);
+  if (auto* cut = dynamic_cast<EndEllipsisLabel*>(label)) return qt::FromQString(cut->Caption());
+  return qt::FromQString(label->text());
+}
 
-void TLabel::SetCaption(const String& caption) { qt::Widget<QLabel>(this)->setText(qt::ToQString(caption)); }
+void TLabel::SetCaption(const String& caption) {
+  auto* label = qt::Widget<QLabel>(this);
+  if (auto* cut = dynamic_cast<EndEllipsisLabel*>(label)) cut->SetCaption(qt::ToQString(caption));
+  else label->setText(qt::ToQString(caption));
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  focusControl_ = control;
+  // Qt's buddy: '&' marks the access key, and Alt with it focuses the buddy.
+  qt::Widget<QLabel>(this)->setBuddy(control ? qt::Widget(control) : nullptr);
+}
 
 // The label as the control's buddy: the toolkit's accessibility names the
 // control by it and tells of the labelled-by relation.

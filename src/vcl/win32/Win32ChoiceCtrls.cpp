@@ -64,8 +64,12 @@ void TDropDownList::SetItemIndex(int Index) {
 
 void TLabel::SetCaption(const String& caption) { ::SetWindowTextW(native_->hwnd, win32::Wide(caption)); }
 
-// The system names a control by the label just before it in the window's
-// order, where the window unit creates it; nothing more to tell.
-void TLabel::SetFocusControl(TWinControl* control) { focusControl_ = control; }
+void TLabel::SetFocusControl(TWinControl* control) {
+  focusControl_ = control;
+  // With a control to focus, '&' marks the access key, as in a dialog.
+  const LONG_PTR style = ::GetWindowLongPtrW(native_->hwnd, GWL_STYLE);
+  ::SetWindowLongPtrW(native_->hwnd, GWL_STYLE, control ? style & ~SS_NOPREFIX : style | SS_NOPREFIX);
+  ::InvalidateRect(native_->hwnd, nullptr, TRUE);
+}
 
 }  // namespace vcl

@@ -53,26 +53,25 @@ int TextWidth(::HWND hwnd, ::HFONT font) {
 
 namespace {
 
-// Posted to the form by an accelerator key: click the button in lParam.
-constexpr UINT kAcceleratorClick = WM_APP + 0x3E0;
+// Posted to the form by an accelerator key: the key in wParam, for the form's rule.
+constexpr UINT kAcceleratorKey = WM_APP + 0x3E0;
 
-// Finds the button that key names in the form of hwnd's control, and posts
-// its click; false when there is none.
+// Finds the control that key names in the form of hwnd's control, and posts
+// the key to the form; false when there is none.
 bool ClickAccelerator(::HWND hwnd, char16_t key) {
   // Only keys in the form itself, while no dialog over it has disabled it
   // (GetParent would lead from a dialog to its owner).
   TControl* control = win32::ControlOf(::GetAncestor(hwnd, GA_ROOT));
   TForm* form = dynamic_cast<TForm*>(control);
   if (!form || !::IsWindowEnabled(win32::Hwnd(form))) return false;
-  TButton* button = form ? form->AcceleratorButton(key) : nullptr;
-  if (!button) return false;
-  ::PostMessageW(win32::Hwnd(form), kAcceleratorClick, 0, reinterpret_cast<LPARAM>(button));
+  if (!form->AcceleratorControl(key)) return false;
+  ::PostMessageW(win32::Hwnd(form), kAcceleratorKey, key, 0);
   return true;
 }
 
 // Alt with a character, as the message loop takes it from the queue (before
-// the system makes it the window menu's key): the button whose caption
-// marks the character is clicked instead.
+// the system makes it the window menu's key): the control whose caption
+// marks the character takes it instead.
 LRESULT CALLBACK AcceleratorHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION && wParam == PM_REMOVE) {
     MSG* msg = reinterpret_cast<MSG*>(lParam);
@@ -258,8 +257,9 @@ LRESULT CALLBACK RouteProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
   }
   switch (message) {
-    case kAcceleratorClick:
-      reinterpret_cast<TButton*>(lParam)->Click();
+    case kAcceleratorKey:
+      if (auto* form = dynamic_cast<TForm*>(win32::ControlOf(hwnd)))
+        form->AcceleratorKey(static_cast<char16_t>(wParam));
       return 0;
     case WM_COMMAND:
       if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
@@ -347,6 +347,38 @@ void TControl::NativeBoundsChanged() {
 bool TControl::Showing() const { return ::IsWindowVisible(native_->hwnd) != FALSE; }
 
 bool TControl::Enabled() const { return ::IsWindowEnabled(native_->hwnd) != FALSE; }
+
+namespace {
+
+// One tooltip window for every control with a hint.
+::HWND Tooltips() {
+  static ::HWND tips = [] {
+    ::HWND made = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                    win32::Instance(), nullptr);
+    ::SendMessageW(made, TTM_SETMAXTIPWIDTH, 0, win32::Scale(400));  // a long hint wraps
+    return made;
+  }();
+  return tips;
+}
+
+}  // namespace
+
+void TControl::NativeHintChanged() {
+  ::HWND hwnd = native_->hwnd;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = ::GetParent(hwnd);
+  tool.uId = reinterpret_cast<UINT_PTR>(hwnd);
+  ::SendMessageW(Tooltips(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (hint_.View().empty()) return;
+  // A label lets the pointer through to its parent unless it notifies.
+  if (dynamic_cast<TLabel*>(this))
+    ::SetWindowLongPtrW(hwnd, GWL_STYLE, ::GetWindowLongPtrW(hwnd, GWL_STYLE) | SS_NOTIFY);
+  tool.lpszText = const_cast<wchar_t*>(win32::Wide(hint_));
+  ::SendMessageW(Tooltips(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
 
 void TControl::Repaint() {
   ::RedrawWindow(native_->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

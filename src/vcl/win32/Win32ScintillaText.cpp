@@ -54,10 +54,24 @@ class UndoOff {
 };
 
 LRESULT CALLBACK CopyProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  // Scintilla drops a control character typed by a key it has handled; the
+  // Ctrl+C it never saw would reach it as text (U+0003) and replace the
+  // selection just copied.
+  static bool copiedByCtrlC = false;
   const bool control = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_MENU) >= 0;
   switch (message) {
     case WM_KEYDOWN:
-      if (control && (wParam == 'C' || wParam == VK_INSERT) && CopySelection(hwnd)) return 0;
+      copiedByCtrlC = false;
+      if (control && (wParam == 'C' || wParam == VK_INSERT) && CopySelection(hwnd)) {
+        copiedByCtrlC = wParam == 'C';
+        return 0;
+      }
+      break;
+    case WM_CHAR:
+      if (copiedByCtrlC && wParam == 0x03) {
+        copiedByCtrlC = false;
+        return 0;
+      }
       break;
     case WM_COPY:
     case SCI_COPY:

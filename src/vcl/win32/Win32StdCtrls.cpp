@@ -258,7 +258,8 @@ void TEdit::SetText(const String& value) { ::SetWindowTextW(native_->hwnd, win32
 TLabel::TLabel(TWinControl* Parent, const TControlProps& props, const Options& options)
     : TControl(Parent), wordWrap_(options.WordWrap) {
   native_.reset(new TNativeControl{win32::CreateControl(
-      this, Parent, L"STATIC", props.Caption, SS_NOPREFIX | (options.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))});
+      this, Parent, L"STATIC", props.Caption,
+      SS_NOPREFIX | (options.WordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | (options.EndEllipsis ? SS_ENDELLIPSIS : 0))});
   Init(props);
 }
 
