@@ -124,7 +124,6 @@ void TForm1::CreateWordListTab() {
                                     {u"原文顺序", u"笔画", u"拼音", u"字码"}, 1);
   Label_Sort->SetFocusControl(ComboBox_Sort);
   ComboBox_Sort->OnChange = Handler(this, &TForm1::WordListOptionChange);
-  Label_Sort->SetFocusControl(ComboBox_Sort);
   Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 252, .Top = 12, .Width = 70, .Height = 19,
                                       .Caption = u"拼音写法(&T)"});
   ComboBox_Tone = new TDropDownList(TabSheet3, {.Name = "ComboBox_Tone", .Left = 322, .Top = 8, .Width = 71,
@@ -132,7 +131,6 @@ void TForm1::CreateWordListTab() {
                                     {u"标调", u"数字", u"无调", u"注音"}, 0);
   Label_Tone->SetFocusControl(ComboBox_Tone);
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
-  Label_Tone->SetFocusControl(ComboBox_Tone);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
                                              .Height = 272, .TabOrder = 3, .Font = kResultFont},
                                  WordListColumns(quorravel::app::WordListChoices{}));
