@@ -328,14 +328,9 @@ void TLabel::SetCaption(const String& caption) {
   else label->setText(qt::ToQString(caption));
 }
 
-void TLabel::SetFocusControl(TWinControl* control) {
-  focusControl_ = control;
-  // Qt's buddy: '&' marks the access key, and Alt with it focuses the buddy.
-  qt::Widget<QLabel>(this)->setBuddy(control ? qt::Widget(control) : nullptr);
-}
-
-// The label as the control's buddy: the toolkit's accessibility names the
-// control by it and tells of the labelled-by relation.
+// The label as the control's buddy: '&' marks the access key, Alt with it
+// focuses the buddy, and the toolkit's accessibility names the control by the
+// label and tells of the labelled-by relation.
 void TLabel::SetFocusControl(TWinControl* control) {
   focusControl_ = control;
   qt::Widget<QLabel>(this)->setBuddy(control ? qt::Widget(control) : nullptr);
