@@ -265,8 +265,9 @@ void WindowTest::screenReadersNameTheControls_data() {
   QTest::addColumn<QString>("label");  // null: none
   const QString own;
   QTest::newRow("query box") << "ComboBox1" << QStringLiteral("如：“中国”") << QStringLiteral("如：“中国”");
-  QTest::newRow("sorting") << "ComboBox_Sort" << own << QStringLiteral("排序");
-  QTest::newRow("pinyin style") << "ComboBox_Tone" << own << QStringLiteral("拼音写法");
+  QTest::newRow("sorting") << "ComboBox_Sort" << own
+                           << QStringLiteral("排序(O)");  // the access key as the caption shows it
+  QTest::newRow("pinyin style") << "ComboBox_Tone" << own << QStringLiteral("拼音写法(T)");
   QTest::newRow("word list, by its page") << "ListView_Words" << QStringLiteral("生字表") << own;
 }
 
