@@ -1,5 +1,7 @@
 #include "SaveFile.h"
 
+#include "Utf.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -23,13 +25,21 @@ std::u16string UniqueSuffix() {
 }  // namespace
 
 std::optional<std::string> SaveFileWhole(std::u16string_view path, std::string_view bytes) {
+  return SaveFileWhole(path, [bytes](words::Output& out) { out.append(bytes); });
+}
+
+std::optional<std::string> SaveFileWhole(std::u16string_view path, const std::function<void(words::Output&)>& write) {
   const fs::path target{std::u16string(path)};
   // A short name of its own: the target's name with a suffix could be too long.
   const fs::path part = target.parent_path() / fs::path(u".quorravel-" + UniqueSuffix() + u".part");
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     if (!out) return "无法在这个文件夹里新建文件。";
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    {
+      words::Output buffered(out);
+      write(buffered);
+      buffered.flush();
+    }
     out.close();
     if (!out) {
       std::error_code ignored;
@@ -47,11 +57,26 @@ std::optional<std::string> SaveFileWhole(std::u16string_view path, std::string_v
   return std::nullopt;
 }
 
-std::u16string TemporaryFilePath(std::u16string_view stem, std::u16string_view suffix) {
-  std::error_code error;
-  fs::path folder = fs::temp_directory_path(error);
-  if (error) folder = fs::current_path(error);
-  return (folder / fs::path(std::u16string(stem) + u"-" + UniqueSuffix() + std::u16string(suffix))).u16string();
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  if (!folder_.empty()) fs::remove_all(folder_, ignored);
+}
+
+std::u16string TemporaryFolder::newPath(std::u16string_view suffix, std::string& error) {
+  if (folder_.empty()) {
+    std::error_code failed;
+    const fs::path temporary = fs::temp_directory_path(failed);
+    fs::path folder = temporary / fs::path(u"quorravel-" + UniqueSuffix());
+    if (!failed) fs::create_directory(folder, failed);
+    if (failed) {
+      error = "无法在临时文件夹里新建文件夹：\n" + ToUtf8(folder.u16string()) + "\n\n" + failed.message();
+      return {};
+    }
+    folder_ = std::move(folder);
+  }
+  const std::string number = std::to_string(++files_);
+  return (folder_ / fs::path(u"page-" + std::u16string(number.begin(), number.end()) + std::u16string(suffix)))
+      .u16string();
 }
 
 }  // namespace quorravel::app

@@ -98,8 +98,6 @@ std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& o
   switch (options.format) {
     case Format::Json:
       return MakeJsonWriter(out, options);
-    case Format::Html:
-      return MakeHtmlWriter(out, options);
     default:
       return MakeDelimitedWriter(out, options);
   }

@@ -16,6 +16,11 @@ void Output::flush() {
     buffer_.clear();
     return;
   }
+  if (stream_) {
+    stream_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+    return;
+  }
   sink_(buffer_);
   buffer_.clear();
 }

@@ -1,8 +1,10 @@
 // The writers' output through a buffer: they append small pieces, and the
 // bytes go out in large writes to a sink (quorravel-lookup's writes standard
-// output), or are collected in a string (the window's).
+// output), or are collected in a string, or go to a stream (the window's
+// pages, written to their file as they are made).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,8 @@ class Output {
   explicit Output(Sink sink) : sink_(sink) { buffer_.reserve(kFlushAt + 4096); }
   // Collects everything in `target` instead; flush() moves the rest there.
   explicit Output(std::string& target) : target_(&target) { buffer_.reserve(kFlushAt + 4096); }
+  // Writes to `stream`, whose state tells whether the writes failed.
+  explicit Output(std::ostream& stream) : stream_(&stream) { buffer_.reserve(kFlushAt + 4096); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
   ~Output() = default;  // call flush() at the end
@@ -35,6 +39,7 @@ class Output {
   static constexpr std::size_t kFlushAt = 64 * 1024;
   std::string buffer_;
   std::string* target_ = nullptr;
+  std::ostream* stream_ = nullptr;
   Sink sink_ = nullptr;
 };
 
