@@ -52,6 +52,10 @@ constexpr SaveType kSaveTypes[] = {{quorravel::words::Format::Csv, true, u"csv"}
                                    {quorravel::words::Format::Tsv, false, u"tsv"},
                                    {quorravel::words::Format::Json, false, u"json"},
                                    {quorravel::words::Format::Html, false, u"html"}};
+// The pages 打印 makes, in the order of ComboBox_Page's items.
+constexpr quorravel::pages::Page kPrintedPages[] = {quorravel::pages::Page::List, quorravel::pages::Page::Text,
+                                                    quorravel::pages::Page::Practice};
+
 const String kSaveFilter = u"CSV (Excel)|*.csv|TSV|*.tsv|JSON|*.json|注音网页|*.html;*.htm";
 
 // The type a file name asks for by its extension, else the one chosen in
@@ -176,13 +180,30 @@ void TForm1::Button_SaveClick(TObject* /*Sender*/) {
   if (error) ShowFailure(u"无法保存文件：\n" + dialog.FileName + u"\n\n" + FromUtf8Text(*error));
 }
 
-void TForm1::Button_RubyClick(TObject* /*Sender*/) {
-  if (!wordList_) RefreshWordList();
-  const String path = quorravel::app::TemporaryFilePath(u"quorravel-pinyin", u".html");
-  const std::optional<std::string> error =
-      quorravel::app::SaveFileWhole(path.View(), wordList_->write(quorravel::words::Format::Html));
-  if (error) {
-    ShowFailure(u"无法写出注音网页：\n" + path + u"\n\n" + FromUtf8Text(*error));
+void TForm1::Button_PrintClick(TObject* /*Sender*/) {
+  if (!wordList_ || !wordList_->madeFrom(ComboBox1->Text().View(), WordListChoicesShown())) RefreshWordList();
+  quorravel::pages::PageOptions page;
+  page.page =
+      kPrintedPages[static_cast<std::size_t>(std::max(0, ComboBox_Page->ItemIndex())) % std::size(kPrintedPages)];
+  page.title = quorravel::ToUtf8(Edit_Title->Text().View());
+  if (page.page == quorravel::pages::Page::Text &&
+      wordList_->textCharacters() > quorravel::pages::kMaxTextPageCharacters) {
+    ShowFailure(u"课文有 " + vcl::IntToStr(static_cast<long long>(wordList_->textCharacters())) + u" 字：超过 " +
+                vcl::IntToStr(static_cast<long long>(quorravel::pages::kMaxTextPageCharacters)) +
+                u" 字的注音课文，浏览器无法显示。请分段打印，或改印生字表、字帖。");
+    return;
+  }
+  const vcl::TBusyCursor busy(wordList_->textCharacters() >= static_cast<std::uint64_t>(kLongQuery));
+  std::string error;
+  const String path = String(pages_.newPath(u".html", error));
+  if (path.IsEmpty()) {
+    ShowFailure(FromUtf8Text(error));
+    return;
+  }
+  const std::optional<std::string> failed = quorravel::app::SaveFileWhole(
+      path.View(), [&](quorravel::words::Output& out) { wordList_->writePage(out, page); });
+  if (failed) {
+    ShowFailure(u"无法写出网页：\n" + path + u"\n\n" + FromUtf8Text(*failed));
     return;
   }
   const vcl::HINSTANCE opened =

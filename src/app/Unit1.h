@@ -4,6 +4,7 @@
 
 #include "ComCtrls.h"
 #include "Forms.h"
+#include "SaveFile.h"
 #include "SkinData.h"
 #include "StdCtrls.h"
 
@@ -78,12 +79,15 @@ class TForm1 : public vcl::TForm {
   TLabel* Label_Summary;
   TButton* Button_Copy;
   TButton* Button_Save;
-  TButton* Button_Ruby;
+  TLabel* Label_Title;
+  TEdit* Edit_Title;
+  TDropDownList* ComboBox_Page;
+  TButton* Button_Print;
   void TabSheet3Show(TObject* Sender);
   void WordListOptionChange(TObject* Sender);
   void Button_CopyClick(TObject* Sender);
   void Button_SaveClick(TObject* Sender);
-  void Button_RubyClick(TObject* Sender);
+  void Button_PrintClick(TObject* Sender);
 
  public:
   // Builds the window from its description, then runs FormCreate. While it
@@ -126,6 +130,8 @@ class TForm1 : public vcl::TForm {
   std::unique_ptr<quorravel::CharLookup> supplementary_;
   std::unique_ptr<quorravel::CharacterLookup> characters_;
   std::unique_ptr<quorravel::app::WordListTable> wordList_;
+  // The pages opened in the browser; removed when the window goes.
+  quorravel::app::TemporaryFolder pages_;
 };
 
 extern TForm1* Form1;

@@ -147,15 +147,24 @@ void TForm1::CreateWordListTab() {
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
                                          .Height = 19},
                              {.EndEllipsis = true});
-  Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 96, .Height = 25,
-                                        .TabOrder = 5, .Caption = u"复制(&C)"});
+  // The printed page's title, beside 部首和组词; empty for the page's own name.
+  Label_Title = new TLabel(TabSheet3, {.Name = "Label_Title", .Left = 130, .Top = 320, .Width = 30, .Height = 19,
+                                       .Caption = u"标题"});
+  Edit_Title = new TEdit(TabSheet3, {.Name = "Edit_Title", .Left = 162, .Top = 316, .Width = 231, .Height = 25,
+                                     .TabOrder = 5});
+  Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 88, .Height = 25,
+                                        .TabOrder = 6, .Caption = u"复制(&C)"});
   Button_Copy->OnClick = Handler(this, &TForm1::Button_CopyClick);
-  Button_Save = new TButton(TabSheet3, {.Name = "Button_Save", .Left = 112, .Top = 378, .Width = 110, .Height = 25,
-                                        .TabOrder = 6, .Caption = u"另存为(&S)…"});
+  Button_Save = new TButton(TabSheet3, {.Name = "Button_Save", .Left = 102, .Top = 378, .Width = 96, .Height = 25,
+                                        .TabOrder = 7, .Caption = u"另存为(&S)…"});
   Button_Save->OnClick = Handler(this, &TForm1::Button_SaveClick);
-  Button_Ruby = new TButton(TabSheet3, {.Name = "Button_Ruby", .Left = 230, .Top = 378, .Width = 110, .Height = 25,
-                                        .TabOrder = 7, .Caption = u"注音网页(&P)"});
-  Button_Ruby->OnClick = Handler(this, &TForm1::Button_RubyClick);
+  // Which page 打印 makes: in the order of kPrintedPages.
+  ComboBox_Page = new TDropDownList(TabSheet3, {.Name = "ComboBox_Page", .Left = 204, .Top = 378, .Width = 92,
+                                                .Height = 25, .TabOrder = 8},
+                                    {u"生字表", u"注音课文", u"字帖"}, 0);
+  Button_Print = new TButton(TabSheet3, {.Name = "Button_Print", .Left = 302, .Top = 378, .Width = 91, .Height = 25,
+                                         .TabOrder = 9, .Caption = u"打印(&P)…"});
+  Button_Print->OnClick = Handler(this, &TForm1::Button_PrintClick);
 }
 
 std::vector<TListColumn> TForm1::WordListColumns(const quorravel::app::WordListChoices& choices) {

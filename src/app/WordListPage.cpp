@@ -35,7 +35,7 @@ words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format 
   words::WordListOptions options;
   options.format = format;
   options.tone = choices.tone;
-  if (format == words::Format::Html) return options;
+  if (format == words::Format::Html) return options;  // the text page; PageOptionsFor for the others
   options.unique = choices.unique;
   options.count = choices.unique;
   options.sort = choices.sort;
@@ -67,21 +67,34 @@ std::string WordListTable::write(words::Format format, bool bom) const {
   std::string bytes;
   {
     words::Output out(bytes);
-    words::WordListOptions options = OptionsFor(choices_, format);
-    options.bom = bom && format == words::Format::Csv;
-    words::Report unused;
-    const auto writer = words::MakeItemWriter(out, options);
     if (format == words::Format::Html) {
-      // The page shows the whole text as it runs, whatever the list's order.
-      words::WordList running(options, lookup_);
-      running.add(text_);
-      running.write(*writer, unused);
+      writePage(out, {});
     } else {
-      list_.write(*writer, unused);
+      words::WordListOptions options = OptionsFor(choices_, format);
+      options.bom = bom && format == words::Format::Csv;
+      words::Report unused;
+      list_.write(*words::MakeItemWriter(out, options), unused);
     }
     out.flush();
   }
   return bytes;
+}
+
+void WordListTable::writePage(words::Output& out, const pages::PageOptions& page) const {
+  words::WordListOptions options = OptionsFor(choices_, words::Format::Html);
+  if (page.page != pages::Page::Text) {  // each character once, in the list's order
+    options.unique = options.count = true;
+    options.sort = choices_.sort;
+    using C = words::Column;
+    if (page.page == pages::Page::List) options.columns = {C::Character, C::Reading, C::Strokes, C::Readings, C::Count};
+    if (page.page == pages::Page::List && choices_.radicals)
+      options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words});
+  }
+  words::Report unused;
+  words::WordList list(options, lookup_);
+  list.add(text_);
+  list.write(*pages::MakePageWriter(out, options, page), unused);
+  out.flush();
 }
 
 std::u16string SummaryText(const WordListTable& table) {

@@ -7,6 +7,7 @@
 #include "CharacterLookup.h"
 #include "Columns.h"
 #include "ItemWriter.h"
+#include "Pages.h"
 #include "Pinyin.h"
 #include "Report.h"
 #include "WordList.h"
@@ -66,6 +67,12 @@ class WordListTable {
   // with OptionsFor(choices, format) (and --bom when asked, for csv); html is
   // the pinyin page of the whole text.
   std::string write(words::Format format, bool bom = false) const;
+  // A page to print, as quorravel-lookup --format=html --page=... writes it:
+  // the text page of the whole text; the 生字表 and 字帖 of each character
+  // once in the list's order (the 生字表 with the list's columns).
+  void writePage(words::Output& out, const pages::PageOptions& page) const;
+  // The characters of the text, white space included (what the text page's limit counts).
+  std::uint64_t textCharacters() const { return report_.charactersRead(); }
 
   // Whether the table is the list of this text with these choices.
   bool madeFrom(std::u16string_view text, const WordListChoices& choices) const {

@@ -24,6 +24,9 @@ constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {
     {"marks", ToneStyle::Marks}, {"numbers", ToneStyle::Numbers}, {"none", ToneStyle::None},
     {"zhuyin", ToneStyle::Zhuyin}};
+const Choices<pages::Page> kPages = {
+    {"text", pages::Page::Text}, {"list", pages::Page::List}, {"practice", pages::Page::Practice}};
+const Choices<pages::Grid> kGrids = {{"tian", pages::Grid::Tian}, {"mi", pages::Grid::Mi}};
 // clang-format on
 
 // The columns by their option names, from the table of columns.
@@ -57,7 +60,8 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 // Which options were given, for the combination rules.
 struct Given {
   bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false, ascii = false,
-       bom = false, columns = false, words = false, header = false, output = false;
+       bom = false, columns = false, words = false, header = false, output = false, page = false, title = false,
+       grid = false, trace = false, sandhi = false;
 };
 
 std::vector<Column> ParseColumns(std::string_view list) {
@@ -73,6 +77,15 @@ std::vector<Column> ParseColumns(std::string_view list) {
     if (comma == std::string_view::npos) return columns;
     start = comma + 1;
   }
+}
+
+unsigned ParseTrace(std::string_view value) {
+  unsigned n = 0;
+  for (const char c : value)
+    n = c >= '0' && c <= '9' && n <= pages::kMaxTrace ? n * 10 + (c - '0') : pages::kMaxTrace + 1;
+  if (value.empty() || n > pages::kMaxTrace)
+    throw UsageError("--trace=" + std::string(value) + ": give a number from 0 to " + std::to_string(pages::kMaxTrace));
+  return n;
 }
 
 unsigned ParseWordCount(std::string_view value) {
@@ -104,20 +117,38 @@ void CheckCombinations(const Options& o, const Given& given) {
   }
   if (given.byCharacter && o.format != Format::Lines)
     refuse("--by-character", format, "every format but lines takes the text character by character");
-  if (o.format == Format::Html) {
+  const std::string page = "--page=" + std::string(NameOf(kPages, o.page.page)) + (given.page ? "" : " (the default)");
+  if (o.format != Format::Html) {
+    constexpr std::string_view why = "it is for the pages of --format=html";
+    const std::pair<std::string_view, bool> pageOptions[] = {{"--page", given.page},
+                                                             {"--title", given.title},
+                                                             {"--grid", given.grid},
+                                                             {"--trace", given.trace},
+                                                             {"--sandhi", given.sandhi}};
+    for (const auto& [option, was] : pageOptions)
+      if (was) refuse(option, format, why);
+  } else if (o.page.page == pages::Page::Text) {
     constexpr std::string_view why = "the page shows the text as it runs";
-    if (given.unique) refuse("--unique", format, why);
-    if (given.count) refuse("--count", format, why);
-    if (given.sort) refuse("--sort", format, why);
-    if (given.words) refuse("--words", format, why);
+    if (given.unique) refuse("--unique", page, why);
+    if (given.count) refuse("--count", page, why);
+    if (given.sort) refuse("--sort", page, why);
+    if (given.words) refuse("--words", page, why);
   }
-  if (given.columns && o.format != Format::Tsv && o.format != Format::Csv)
-    refuse("--columns", format, "it chooses the columns of tsv and csv");
+  if (o.format == Format::Html && o.page.page != pages::Page::Practice) {
+    if (given.grid) refuse("--grid", page, "it is the 字帖's (--page=practice)");
+    if (given.trace) refuse("--trace", page, "it is the 字帖's (--page=practice)");
+  }
+  if (given.words && o.format == Format::Html && o.page.page == pages::Page::Practice)
+    refuse("--words", page, "the 字帖 has no words");
+  if (given.sandhi && o.page.page != pages::Page::Text) refuse("--sandhi", page, "it is the text page's");
+  const bool listPage = o.format == Format::Html && o.page.page == pages::Page::List;
+  if (given.columns && o.format != Format::Tsv && o.format != Format::Csv && !listPage)
+    refuse("--columns", format, "it chooses the columns of tsv, csv and --page=list");
   if (given.header && o.format != Format::Tsv && o.format != Format::Csv)
     refuse("--header", format, "it chooses the header row of tsv and csv");
   if (given.columns && given.count && !Has(o.columns, Column::Count))
     refuse("--count", "--columns without count", "add count to the columns");
-  if (given.words && (o.format == Format::Tsv || o.format == Format::Csv) && !Has(o.columns, Column::Words))
+  if (given.words && (o.format == Format::Tsv || o.format == Format::Csv || listPage) && !Has(o.columns, Column::Words))
     refuse("--words", given.columns ? "--columns without words" : format + " without --columns",
            "the words are a column only when asked for (--columns=...,words)");
   if (given.ascii && o.tone != ToneStyle::Numbers && o.tone != ToneStyle::None)
@@ -180,8 +211,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--columns") once(given.columns), o.columns = ParseColumns(value());
     else if (name == "--header") once(given.header), o.header = Choose(kHeaders, name, value());
     else if (name == "--words") once(given.words), o.words = ParseWordCount(value());
-    else if (name == "--file" || name == "-f") o.files.emplace_back(path("--file", " (- is standard input)"));
-    else if (name == "--output" || name == "-o") once(given.output), o.output = path("--output", "");
+    else if (name == "--page") once(given.page), o.page.page = Choose(kPages, name, value());
+    else if (name == "--title") once(given.title), o.page.title = value();
+    else if (name == "--grid") once(given.grid), o.page.grid = Choose(kGrids, name, value());
+    else if (name == "--trace") once(given.trace), o.page.trace = ParseTrace(value());
+    else if (name == "--sandhi") flag(o.page.sandhi, &given.sandhi);
+    else if (name == "--file" || name == "-f") o.files.emplace_back(path());
+    if (given.header && o.format != Format::Tsv && o.format != Format::Csv)
+      refuse("--header", format, "it chooses the header row of tsv and csv");
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
     else if (name == "--count") flag(o.count, &given.count);
@@ -195,6 +232,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   CheckCombinations(o, given);
   if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
   if (o.count) o.unique = true;                       // how often each character occurs: each once
+  if (o.format == Format::Html && o.page.page != pages::Page::Text) o.unique = true;  // a row per character
   return o;
 }
 

@@ -2,6 +2,7 @@
 // for which options make sense together.
 #pragma once
 
+#include "Pages.h"
 #include "WordListOptions.h"
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct Options : words::WordListOptions {
   bool strict = false;
   bool help = false;
   bool version = false;
+  pages::PageOptions page;  // --format=html
 
   struct Text {
     std::size_t argument;  // its place on the command line, from 1

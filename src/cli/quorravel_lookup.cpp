@@ -13,12 +13,14 @@
 #include "LinesOutput.h"
 #include "Options.h"
 #include "Output.h"
+#include "Pages.h"
 #include "Platform.h"
 #include "Report.h"
 #include "StandardOutput.h"
 #include "StartHint.h"
 #include "SupplementaryTable.h"
 #include "TextReader.h"
+#include "Utf.h"
 #include "Version.h"
 #include "WordList.h"
 
@@ -53,6 +55,28 @@ ExitStatus WriteLines(const Options& options, const CharLookup& units, const Cha
   return ExitStatus::Done;
 }
 
+// The writer of the chosen format: a page for html.
+std::unique_ptr<ItemWriter> WriterFor(const Options& options, Output& out) {
+  if (options.format == Format::Html) return pages::MakePageWriter(out, options, options.page);
+  return MakeItemWriter(out, options);
+}
+
+// --report on the 字帖: the characters drawn from the font, for want of outlines.
+void ReportWithoutOutlines(const Options& options, const ItemWriter& writer) {
+  const auto* page = dynamic_cast<const pages::PageWriter*>(&writer);
+  if (!options.report || !page || page->withoutOutlines().empty()) return;
+  std::string names;
+  for (const char32_t c : page->withoutOutlines()) AppendUtf8(UnitsOf(c), names += ' ');
+  WriteStandardError("without stroke outlines (drawn from the font):" + names + "\n");
+}
+
+// The characters of a text, its white space included.
+std::uint64_t CharactersIn(std::u16string_view chunk) {
+  std::uint64_t n = 0;
+  for (const char16_t unit : chunk) n += unit < 0xDC00 || unit > 0xDFFF;
+  return n;
+}
+
 // A word list: nothing is written before the whole text has been read.
 // Invalid UTF-8 writes nothing; a file that cannot be read leaves the list of
 // the files before it, written whole.
@@ -60,7 +84,9 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
   const bool counting = options.report || options.strict;
   TextReader reader(options);
   WordList list(options, characters);
-  const auto writer = MakeItemWriter(out, options);
+  const auto writer = WriterFor(options, out);
+  const bool textPage = options.format == Format::Html && options.page.page == pages::Page::Text;
+  std::uint64_t read = 0;
   // In text order, a text that can be read again is checked first and then
   // written as it is read a second time.
   const bool twoReadings = !options.unique && options.sort == SortOrder::Text && reader.canReadAgain();
@@ -68,6 +94,7 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
   std::size_t files = SIZE_MAX;
   try {
     reader.read([&](std::u16string_view chunk) {
+      read += CharactersIn(chunk);
       if (twoReadings) return;
       if (counting) report.countCharacters(chunk);
       list.add(chunk);
@@ -78,8 +105,15 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
     status = e.exitStatus;
     files = reader.filesRead();
   }
+  if (textPage && read > pages::kMaxTextPageCharacters) {
+    ReportError("the text has " + std::to_string(read) + " characters: a page of more than " +
+                std::to_string(pages::kMaxTextPageCharacters) +
+                " is more than a browser can show; split the text, or choose --page=list or --page=practice");
+    return ExitStatus::Usage;
+  }
   if (!twoReadings) {
     list.write(*writer, report);
+    ReportWithoutOutlines(options, *writer);
     return status;
   }
   writer->begin();
@@ -96,6 +130,7 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
   }
   list.finishText(*writer, report);
   writer->end();
+  ReportWithoutOutlines(options, *writer);
   return status;
 }
 

@@ -112,16 +112,16 @@ std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& o
   switch (options.format) {
     case Format::Json:
       return MakeJsonWriter(out, options);
-    case Format::Html:
-      return MakeHtmlWriter(out, options);
     case Format::Tsv:
     case Format::Csv:
       return MakeDelimitedWriter(out, options);
     case Format::Lines:
+    case Format::Html:
       break;
   }
-  // The lines are the table's own, written by quorravel-lookup's LinesOutput.
-  throw std::invalid_argument("the lines are no word-list format");
+  // The lines are the table's own (quorravel-lookup's LinesOutput), the pages
+  // are src/pages'.
+  throw std::invalid_argument("no item writer for the lines or the pages");
 }
 
 }  // namespace quorravel::words

@@ -1,4 +1,4 @@
-// The word-list formats (tsv, csv, json, html) write items: one character
+// The word-list formats (tsv, csv, json, and the pages of src/pages) write items: one character
 // each, with what the table says of it. Each format is one ItemWriter.
 #pragma once
 
@@ -126,11 +126,10 @@ class ItemSlots {
 // What a writer made of each character; empty the first time.
 using RenderedItems = ItemSlots<std::string>;
 
-// The writer of options.format (not lines).
+// The writer of options.format: tsv, csv or json (html: the pages of src/pages).
 std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& options);
 
 std::unique_ptr<ItemWriter> MakeDelimitedWriter(Output& out, const WordListOptions& options);  // tsv, csv
 std::unique_ptr<ItemWriter> MakeJsonWriter(Output& out, const WordListOptions& options);
-std::unique_ptr<ItemWriter> MakeHtmlWriter(Output& out, const WordListOptions& options);
 
 }  // namespace quorravel::words

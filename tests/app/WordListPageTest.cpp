@@ -161,8 +161,10 @@ class WordListPageTest : public QObject {
   void failedSaveLeavesNothing();
   void saveFileWhole_data();
   void saveFileWhole();
-  void pinyinPageOpensInTheBrowser();
-  void pinyinPageFailureIsShown();
+  void printedPageOpensInTheBrowser_data();
+  void printedPageOpensInTheBrowser();
+  void printedPageFailureIsShown_data();
+  void printedPageFailureIsShown();
   void controlsFitThePage();
 };
 
@@ -497,45 +499,113 @@ void WordListPageTest::saveFileWhole() {
   else QVERIFY(!error->empty());
 }
 
-void WordListPageTest::pinyinPageOpensInTheBrowser() {
-  QString opened;
-  QByteArray page;
-  vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
-    opened = Q(request.File);
-    page = ReadFile(opened);
-    return vcl::kShellDone;
-  });
-  TForm1 form;
-  QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
-  Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(3);
-  Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(3);  // the page runs with the text all the same
-  QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_P, Qt::AltModifier);
-  QTRY_VERIFY(!opened.isEmpty());
-  vcl::SetShellOpener({});
-  QVERIFY(QFileInfo(opened).isAbsolute());
-  QVERIFY(opened.endsWith(QStringLiteral(".html")));
-  QCOMPARE(page, Lookup({"--format=html", "--tone=zhuyin"}, kLesson));
-  QFile::remove(opened);
+void WordListPageTest::printedPageOpensInTheBrowser_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<bool>("radicals");
+  QTest::addColumn<QStringList>("cli");
+  // The list's own options: 拼音写法 注音, 排序 字码; each character once in 生字表 and 字帖 whatever 每字一次 says.
+  QTest::newRow("生字表") << 0 << QString() << false
+                          << QStringList{"--page=list", "--sort=codepoint",
+                                         "--columns=character,reading,strokes,readings,count"};
+  QTest::newRow("生字表, 部首和组词, a title")
+      << 0 << QStringLiteral("第一课 <b>&\"") << true
+      << QStringList{"--page=list", "--sort=codepoint", "--title=第一课 <b>&\"",
+                     "--columns=character,reading,strokes,readings,count,radical,residual,words"};
+  QTest::newRow("注音课文: the text as it runs") << 1 << QString() << false << QStringList{"--page=text"};
+  QTest::newRow("字帖") << 2 << QStringLiteral("字帖一") << false
+                        << QStringList{"--page=practice", "--sort=codepoint", "--title=字帖一"};
 }
 
-void WordListPageTest::pinyinPageFailureIsShown() {
-  vcl::SetShellOpener([](const vcl::TShellRequest&) { return vcl::SE_ERR_NOASSOC; });
-  TForm1 form;
-  QVERIFY(ShowActive(&form));
-  ShowWordList(form);
-  QString message;
-  WhenModal([&](QWidget* modal) {
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) message = box->text();
-    modal->close();
+void WordListPageTest::printedPageOpensInTheBrowser() {
+  QFETCH(int, page);
+  QFETCH(QString, title);
+  QFETCH(bool, radicals);
+  QFETCH(QStringList, cli);
+  QString opened;
+  QByteArray written;
+  vcl::SetShellOpener([&](const vcl::TShellRequest& request) {
+    opened = Q(request.File);
+    written = ReadFile(opened);
+    return vcl::kShellDone;
   });
-  form.Button_Ruby->Click();
-  vcl::SetShellOpener({});
-  QVERIFY2(message.startsWith(QStringLiteral("无法打开网页。")), qPrintable(message));
-  const QString file = message.section(u'\n', -1);
-  QVERIFY2(QFile::exists(file), qPrintable(file));  // the page is there to open by hand
-  QFile::remove(file);
+  {
+    TForm1 form;
+    QVERIFY(ShowActive(&form));
+    form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+    ShowWordList(form);
+    Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(3);
+    Widget<QComboBox>(form.ComboBox_Sort)->setCurrentIndex(3);
+    Widget<QCheckBox>(form.CheckBox_Unique)->setChecked(false);
+    Widget<QCheckBox>(form.CheckBox_Radicals)->setChecked(radicals);
+    Widget<QComboBox>(form.ComboBox_Page)->setCurrentIndex(page);
+    form.Edit_Title->SetText(vcl::qt::FromQString(title));
+    QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(!opened.isEmpty());
+    vcl::SetShellOpener({});
+    QVERIFY(QFileInfo(opened).isAbsolute());
+    QVERIFY(opened.endsWith(QStringLiteral(".html")));
+    QCOMPARE(written, Lookup(QStringList{"--format=html", "--tone=zhuyin"} + cli, kLesson));
+    QVERIFY(QFile::exists(opened));
+  }
+  // The window's pages go with it, and their folder too.
+  QVERIFY2(!QFile::exists(opened), qPrintable(opened));
+  QVERIFY(!QFileInfo::exists(QFileInfo(opened).absolutePath()));
+}
+
+void WordListPageTest::printedPageFailureIsShown_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<bool>("browser");
+  QTest::addColumn<bool>("temporaryFolder");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("no browser: the page's path to copy")
+      << 0 << QString() << false << true << QStringLiteral("无法打开网页。");
+  QTest::newRow("a 注音课文 no browser can show")
+      << 1 << QString(1'000'001, QChar(u'中')) << true << true << QStringLiteral("课文有 1000001 字：超过 1000000 字");
+  QTest::newRow("no temporary folder") << 2 << QString() << true << false
+                                       << QStringLiteral("无法在临时文件夹里新建文件夹：");
+}
+
+void WordListPageTest::printedPageFailureIsShown() {
+  QFETCH(int, page);
+  QFETCH(QString, text);
+  QFETCH(bool, browser);
+  QFETCH(bool, temporaryFolder);
+  QFETCH(QString, message);
+  int opened = 0;
+  vcl::SetShellOpener([&](const vcl::TShellRequest&) {
+    ++opened;
+    return browser ? vcl::kShellDone : vcl::SE_ERR_NOASSOC;
+  });
+  // A file where the temporary folder should be: no folder can be made in it.
+  QTemporaryDir scratch;
+  const QByteArray oldTemporary = qgetenv("TMPDIR");
+  const QString notAFolder = scratch.filePath(QStringLiteral("file"));
+  QFile(notAFolder).open(QIODevice::WriteOnly);
+  if (!temporaryFolder) qputenv("TMPDIR", notAFolder.toLocal8Bit());
+  QString shown;
+  {
+    TForm1 form;
+    QVERIFY(ShowActive(&form));
+    if (!text.isEmpty()) form.ComboBox1->SetText(vcl::qt::FromQString(text));
+    ShowWordList(form);
+    Widget<QComboBox>(form.ComboBox_Page)->setCurrentIndex(page);
+    WhenModal([&](QWidget* modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) shown = box->text();
+      modal->close();
+    });
+    form.Button_Print->Click();
+    if (oldTemporary.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", oldTemporary);
+    vcl::SetShellOpener({});
+    QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    QCOMPARE(opened, browser ? 0 : 1);
+    if (!browser) {
+      const QString file = shown.section(u'\n', -1);
+      QVERIFY2(QFile::exists(file), qPrintable(file));  // the page is there to open by hand
+    }
+  }
 }
 
 void WordListPageTest::controlsFitThePage() {

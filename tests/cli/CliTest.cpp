@@ -218,8 +218,8 @@ TEST(Cli, EachWordListFormatCarriesTheReadingInContext) {
             std::string::npos)
       << json.out;
   const Outcome html = RunLookup({"--format=html", text});
-  EXPECT_NE(html.out.find("行<rp>(</rp><rt>háng</rt>"), std::string::npos) << html.out;
-  EXPECT_NE(html.out.find("行<rp>(</rp><rt>xíng</rt>"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("háng</span>行"), std::string::npos) << html.out;
+  EXPECT_NE(html.out.find("xíng</span>行"), std::string::npos) << html.out;
   EXPECT_EQ(RunLookup({"行"}).out, "\"行\"\t6\t\"háng,hàng,héng,xíng\"\n");
 }
 

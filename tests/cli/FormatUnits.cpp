@@ -8,6 +8,7 @@
 #include "ItemWriter.h"
 #include "Options.h"
 #include "Output.h"
+#include "Pages.h"
 #include "Report.h"
 #include "StandardOutput.h"
 #include "SupplementaryTable.h"
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
   list.add(text);
   Output out(WriteToStandardOutput);
   Report report;
-  list.write(*MakeItemWriter(out, options), report);
+  std::unique_ptr<ItemWriter> writer;
+  if (options.format == Format::Html) writer = pages::MakePageWriter(out, options, options.page);
+  else writer = MakeItemWriter(out, options);
+  list.write(*writer, report);
   out.flush();
   return 0;
 }

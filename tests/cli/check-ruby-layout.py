@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""The ruby page as a browser lays it out: headless Chromium opens a page that
+"""The text page as a browser lays it out: headless Chromium opens a page that
 quorravel-lookup wrote, and a script in it measures the gap between every two
-neighbouring annotations on a line. Readings wider than their characters
+neighbouring readings on a line. Readings wider than their characters
 (chuáng qián míng) must not run together. Skips (77) without Chromium.
 
     check-ruby-layout.py QUORRAVEL_LOOKUP [SCREENSHOT.png]
 
-With SCREENSHOT, also saves the page as the browser shows it (docs/ruby-page.png
-was made so).
+With SCREENSHOT, also saves the page as the browser shows it.
 """
 import json
 import os
@@ -20,7 +19,7 @@ import tempfile
 POEM = "床前明月光，\n疑是地上霜。\n举头望明月，\n低头思故乡。\n"
 # Measures each pair of neighbouring annotations by the box of its text.
 MEASURE = """<script>(() => {
-  const rts = [...document.querySelectorAll('rt')];
+  const rts = [...document.querySelectorAll('.c .p')].filter(p => p.textContent);
   const gaps = [];
   for (let i = 0; i + 1 < rts.length; ++i) {
     const a = document.createRange(), b = document.createRange();

@@ -25,6 +25,7 @@ FIXTURES = {
     "text.txt": "中国",
     "a.txt": "汉字",
     "lesson-12.txt": POEM,
+    "lesson.txt": POEM,
     "静夜思.txt": POEM,
     "book.txt": POEM * 3 + "明明白白\n",
 }
@@ -136,6 +137,26 @@ class ReadmeCommands(unittest.TestCase):
         for character in "床前明月光疑是地上霜":
             self.assertIn(character, page)
 
+    def check_page(self, name, characters):
+        page = Path(name).read_text(encoding="utf-8")
+        self.assertIn("size: A4", page)
+        self.assertNotIn("<script", page.lower())
+        for character in characters:
+            self.assertIn(character, page)
+        return page
+
+    def check_titled_text_page(self, _):
+        self.assertIn("静夜思", self.check_page("静夜思.html", "床前明月光"))
+
+    def check_list_page(self, _):
+        page = self.check_page("生字表.html", "床前明月光")
+        for header in ("汉字", "读音", "笔画", "部首", "组词"):
+            self.assertIn(header, page)
+
+    def check_practice_page(self, _):
+        page = self.check_page("字帖.html", "床前明月光")
+        self.assertIn("<svg", page)
+
     def check_radical_csv(self, _):
         data = Path("生字表.csv").read_bytes()[3:].decode("utf-8")
         header, first = data.split("\r\n")[:2]
@@ -154,6 +175,11 @@ class ReadmeCommands(unittest.TestCase):
             "quorravel-lookup --format=tsv --unique --count --tone=numbers -f book.txt | sort -t$'\\t' -k5,5nr "
             "| head -100": (self.check_frequency_list, ""),
             "quorravel-lookup --format=html -f 静夜思.txt > 静夜思.html": (self.check_ruby_page, ""),
+            "quorravel-lookup --format=html --title=静夜思 -f 静夜思.txt > 静夜思.html": (self.check_titled_text_page, ""),
+            "quorravel-lookup --format=html --page=list --sort=strokes "
+            "--columns=character,reading,strokes,radical,words -f lesson.txt > 生字表.html": (self.check_list_page, ""),
+            "quorravel-lookup --format=html --page=practice --trace=4 -f lesson.txt > 字帖.html":
+                (self.check_practice_page, ""),
             "quorravel-lookup --format=csv --bom --unique --sort=radical "
             "--columns=character,reading,radical,residual,words -f lesson-12.txt > 生字表.csv":
                 (self.check_radical_csv, ""),

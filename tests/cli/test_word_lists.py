@@ -71,32 +71,47 @@ def parse_json(out):
 
 
 class RubyPage(html.parser.HTMLParser):
-    """Collects the ruby of a page: (base, rt text, class, title) per <ruby>,
-    and the text outside ruby."""
+    """Collects the cells of the text page: (base, reading, class, title) per
+    character cell with a reading, in `rubies`; in `cells` the base of every
+    cell, white space as ' ' (a blank cell) and '\n' (a line break)."""
 
     def __init__(self):
         super().__init__(convert_charrefs=True)
-        self.rubies, self.outside, self.stack, self.tags = [], '', [], set()
+        self.cells, self.stack, self.tags, self.title = [], [], set(), ''
 
     def handle_starttag(self, tag, attrs):
         self.tags.add(tag)
-        self.stack.append(tag)
-        if tag == 'ruby':
-            a = dict(attrs)
-            self.rubies.append({'base': '', 'rt': '', 'class': a.get('class'), 'title': a.get('title')})
+        a = dict(attrs)
+        classes = (a.get('class') or '').split()
+        self.stack.append((tag, classes))
+        if tag == 'br':
+            self.stack.pop()
+            self.cells.append('\n')
+        elif tag == 'span' and 'c' in classes:
+            rest = ' '.join(c for c in classes if c != 'c')
+            self.cells.append({'base': '', 'rt': '', 'class': rest or None, 'title': a.get('title')})
 
     def handle_endtag(self, tag):
-        while self.stack and self.stack.pop() != tag:
+        while self.stack and self.stack.pop()[0] != tag:
             pass
 
+    @property
+    def rubies(self):
+        return [c for c in self.cells if isinstance(c, dict) and c['rt']]
+
     def handle_data(self, data):
-        if 'ruby' not in self.stack:
-            if 'div' in self.stack:
-                self.outside += data
-        elif 'rt' in self.stack:
-            self.rubies[-1]['rt'] += data
-        elif 'rp' not in self.stack:
-            self.rubies[-1]['base'] += data
+        if self.stack and self.stack[-1][0] == 'h1':
+            self.title += data
+        if not self.cells or not isinstance(self.cells[-1], dict) or not any('c' in c for _, c in self.stack):
+            return
+        if 'p' in self.stack[-1][1]:
+            self.cells[-1]['rt'] += data
+        else:
+            self.cells[-1]['base'] += data
+
+    def text(self):
+        """The page's text as cells give it: white space in blank cells as one space."""
+        return ''.join(c if isinstance(c, str) else (c['base'] or ' ') for c in self.cells)
 
 
 def parse_html(out):
@@ -152,27 +167,25 @@ class Formats(unittest.TestCase):
         out = ok('--format=html', 'a<中>&\n乄' + TEXT)
         self.assertTrue(out.startswith('<!DOCTYPE html>'))
         self.assertIn('<meta charset="utf-8">', out)
-        self.assertIn('@media print', out)
         page = parse_html(out)
         self.assertTrue({'html', 'head', 'style', 'body'} <= page.tags)
         # The reading at its place above each character; every reading in the title of a polyphonic one;
         # "usual" where only the usual reading decided (a character standing alone, no rule) and it is a guess:
         # not on 中 alone, nearly always zhōng.
         self.assertEqual([(r['base'], r['rt'], r['class'], r['title']) for r in page.rubies], [
-            ('中', 'zhōng', 'several', 'zhōng, zhòng'),
-            ('乄', 'shī', 'several usual', 'shī, mē'),  # the table's empty middle reading is not shown
-            ('中', 'zhōng', 'several', 'zhōng, zhòng'),
-            ('卡', 'kǎ', 'several', 'kǎ, qiǎ'),  # alone nearly always kǎ
+            ('中', 'zhōng', None, 'zhōng, zhòng'),
+            ('乄', 'shī', 'u', 'shī, mē'),  # the table's empty middle reading is not shown
+            ('中', 'zhōng', None, 'zhōng, zhòng'),
+            ('卡', 'kǎ', None, 'kǎ, qiǎ'),  # alone nearly always kǎ
             ('𫖮', 'yǐ', None, None),
         ])
         # A word decides: neither is marked, and 行 is read as in 银行.
         self.assertEqual([(r['base'], r['rt'], r['class']) for r in parse_html(ok('--format=html', '银行')).rubies],
-                         [('银', 'yín', None), ('行', 'háng', 'several')])
-        # The mark is for the screen only: the print section takes it away.
-        print_section = out[out.index('@media print'):]
-        self.assertIn('ruby.usual { background: none; }', print_section)
-        # Everything else passes through, escaped, white space included.
-        self.assertEqual(page.outside, 'a<>&\nx\t",')
+                         [('银', 'yín', None), ('行', 'háng', None)])
+        # The mark is for the screen only.
+        self.assertIn('@media screen { .u .p', out)
+        # Everything else has a cell of its own, escaped; line breaks and blanks stay.
+        self.assertEqual(page.text(), 'a<中>&\n乄中卡x𫖮 ",')
         self.assertEqual(parse_html(ok('--format=html', '--tone=zhuyin', '国')).rubies[0]['rt'], 'ㄍㄨㄛˊ')
 
     def test_a_lone_surrogate_is_not_found_and_never_invalid_utf8(self):
@@ -405,9 +418,9 @@ class Columns(unittest.TestCase):
             (['--format=csv', '--words=2'], ['--words', 'without --columns']),
             (['--format=csv', '--columns=radical', '--words=2'], ['--words', 'without words']),
             (['--format=json', '--words=7'], ['--words=7', '0 to 6']),
-            (['--format=html', '--words=1'], ['--words', '--format=html']),
+            (['--format=html', '--words=1'], ['--words', '--page=text']),
             (['--sort=radical'], ['--sort', '--format=lines']),
-            (['--format=html', '--sort=radical'], ['--sort', '--format=html']),
+            (['--format=html', '--sort=radical'], ['--sort', '--page=text']),
             (['--format=tsv', '--sort=radicals'], ["'radicals'", 'codepoint|radical']),
         ]
         for args, mentions in cases:
@@ -576,7 +589,7 @@ class DistinctReadings(unittest.TestCase):
         # Without tones 中 shows one reading: not marked, though only its usual reading decided.
         ruby = parse_html(ok('--format=html', '--tone=none', '中长')).rubies
         self.assertEqual([(r['rt'], r['class'], r['title']) for r in ruby],
-                         [('zhong', None, None), ('chang', 'several usual', 'chang, zhang')])
+                         [('zhong', None, None), ('chang', 'u', 'chang, zhang')])
 
     def test_toneless_readings_follow_the_marked_ones_in_order_of_first_appearance(self):
         text = '啊' + ''.join(chr(c) for c in range(0x4E00, 0x5A00))  # 中 at U+4E2D
@@ -761,7 +774,7 @@ class Memory(unittest.TestCase):
                 paths[name] = os.path.join(folder, name)
                 with open(paths[name], 'w', encoding='utf-8') as f:
                     f.write(piece * (characters // len(piece)))
-            for args in (['--format=json'], ['--format=html'], ['--format=csv', '--count', '--sort=pinyin'],
+            for args in (['--format=json'], ['--format=html', '--page=list'], ['--format=csv', '--count', '--sort=pinyin'],
                          ['--format=tsv', '--sort=strokes'], ['--format=json', '--sort=codepoint']):
                 with self.subTest(args):
                     small, large = self.peak_kib(args, paths['small']), self.peak_kib(args, paths['large'])
@@ -797,8 +810,8 @@ class Checks(unittest.TestCase):
             (['--format=lines', '--count'], ['--count', '--format=lines']),
             (['--sort=strokes'], ['--sort', '--format=lines']),
             (['--tone=numbers'], ['--tone', '--format=lines']),
-            (['--format=html', '--unique'], ['--unique', '--format=html']),
-            (['--format=html', '--sort=pinyin'], ['--sort', '--format=html']),
+            (['--format=html', '--unique'], ['--unique', '--page=text']),
+            (['--format=html', '--sort=pinyin'], ['--sort', '--page=text']),
             (['--format=json', '--bom'], ['--bom', '--format=json']),
             (['--format=csv', '--ascii'], ['--ascii', '--tone=marks']),
             (['--format=csv', '--tone=zhuyin', '--ascii'], ['--ascii', '--tone=zhuyin']),

@@ -219,7 +219,7 @@ int main(int argc, char* argv[]) {
   CheckButton("Button_Search", Form1->Button_Search, buttonEdge);
   CheckButton("Button_Copy", Form1->Button_Copy, buttonEdge);
   CheckButton("Button_Save", Form1->Button_Save, buttonEdge);
-  CheckButton("Button_Ruby", Form1->Button_Ruby, buttonEdge);
+  CheckButton("Button_Print", Form1->Button_Print, buttonEdge);
   CheckCheckBox("CheckBox_Unique", Form1->CheckBox_Unique);
   CheckCheckBox("CheckBox_Radicals", Form1->CheckBox_Radicals);
   // A group box's caption starts 8 pixels in and must end before the frame's far corner.

@@ -107,7 +107,11 @@ class LookupExe(unittest.TestCase):
         hang = "háng".encode()  # 行 in 银行 and 第 3 行
         for args, marker in ((["--format=tsv"], hang), (["--format=csv", "--tone=numbers"], b",hang2\r\n"),
                              (["--format=json", "--unique"], hang), (["--format=html"], hang),
-                             (["--format=tsv", "--sort=pinyin"], hang)):
+                             (["--format=tsv", "--sort=pinyin"], hang),
+                             # The pages to print, stroke outlines and all.
+                             (["--format=html", "--sandhi", "--title=<第一课>"], hang),
+                             (["--format=html", "--page=list", "--sort=strokes"], hang),
+                             (["--format=html", "--page=practice", "--grid=mi"], hang)):
             with self.subTest(args):
                 status, out, err = self.same_as_linux(args, text)
                 self.assertEqual((status, err), (0, b""))

@@ -34,10 +34,14 @@ TEST(Output, AFailedRunKeepsOnlyWhatItFlushed) {
   EXPECT_EQ(target, "written ");
 }
 
-TEST(ItemWriter, LinesAreNoWordListFormat) {
+TEST(ItemWriter, TheLinesAndThePagesAreNoItemFormats) {
   std::string target;
   Output out(target);
   WordListOptions options;
-  options.format = Format::Lines;
-  EXPECT_THROW(MakeItemWriter(out, options), std::invalid_argument);
+  for (const Format format : {Format::Lines, Format::Html}) {
+    options.format = format;
+    EXPECT_THROW(MakeItemWriter(out, options), std::invalid_argument);
+  }
+  options.format = Format::Csv;
+  EXPECT_NE(MakeItemWriter(out, options), nullptr);
 }
