@@ -216,9 +216,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--grid") once(given.grid), o.page.grid = Choose(kGrids, name, value());
     else if (name == "--trace") once(given.trace), o.page.trace = ParseTrace(value());
     else if (name == "--sandhi") flag(o.page.sandhi, &given.sandhi);
-    else if (name == "--file" || name == "-f") o.files.emplace_back(path());
-    if (given.header && o.format != Format::Tsv && o.format != Format::Csv)
-      refuse("--header", format, "it chooses the header row of tsv and csv");
+    else if (name == "--file" || name == "-f") o.files.emplace_back(path("--file", " (- is standard input)"));
+    else if (name == "--output" || name == "-o") once(given.output), o.output = path("--output", "");
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
     else if (name == "--count") flag(o.count, &given.count);
