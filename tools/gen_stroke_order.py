@@ -24,6 +24,13 @@ Sources
   entry, else its first CNS entry; where it has several, the first whose length is the
   table's stroke count.
 * The character table's stroke count (data/chartable.txt, data/chartable-supplementary.txt).
+* The standard list (通用规范汉字表, 8,105 characters): Unihan's kTGH (Debian's
+  unicode-data). A character of it that hanzi-writer-data lacks takes Rime's five
+  classes under the classes' own names, 横 竖 撇 点 折 (a 提 is then a 横, a 竖钩 a 竖
+  and a 捺 a 点, as the standard's 笔顺 tables count them), when Rime's count is the
+  table's ("five classes only" in the report); where it is not, Rime's entry is for
+  another glyph (CNS 11643's) and the character gets none ("left out"). Other
+  characters hanzi-writer-data lacks get none, which keeps the data small.
 * data/stroke-order-decisions.tsv: curated orders, CHARACTER<TAB>NAMES<TAB>SOURCE with
   NAMES the forms' names separated by spaces ("-" for no stroke order), each citing
   where the order comes from. A curated row wins over everything below.
@@ -47,7 +54,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import hanzi_writer_data  # noqa: E402
 import stroke_forms  # noqa: E402
-from gen_chartable import write_atomically  # noqa: E402
+from gen_chartable import UNICODE_DIR, GenError as UnihanError, read_unihan, write_atomically  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
@@ -122,6 +129,13 @@ def read_decisions(path=DECISIONS):
     return out
 
 
+def standard_list():
+    try:
+        return {chr(cp) for cp in read_unihan(UNICODE_DIR, "OtherMappings", {"kTGH"})}
+    except UnihanError as e:
+        raise GenError(str(e)) from e
+
+
 def rime_sequence(entries, count):
     for seq in entries:
         if len(seq) == count:
@@ -155,17 +169,28 @@ def decide_character(medians, rime_entries, count):
     return names, notes
 
 
+def classes_only(rime_entries, count):
+    seq = rime_sequence(rime_entries, count) if count else None
+    if seq is None or len(seq) != count:
+        found = f"Rime {len(seq)} strokes" if seq else "no Rime entry"
+        return None, [("left out", f"no median lines; {found}, table {count}")]
+    return [stroke_forms.CLASS_NAMES[c] for c in seq], [("five classes only", "no median lines")]
+
+
 def generate(cache=None):
     medians = {c: v.medians for c, v in hanzi_writer_data.characters(cache).items()}
     rime = read_rime()
     counts = table_strokes()
     decisions = read_decisions()
+    standard = standard_list()
     orders, report = {}, []
-    for char in sorted(set(medians) | set(decisions)):
+    for char in sorted(set(medians) | set(decisions) | standard):
         if char in decisions:
             names, notes = decisions[char], [("curated", DECISIONS.name)]
         elif len(char) != 1:
             continue
+        elif char not in medians:
+            names, notes = classes_only(rime.get(char, []), counts.get(char))
         else:
             names, notes = decide_character(medians[char], rime.get(char, []), counts.get(char))
         if names:

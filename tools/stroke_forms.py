@@ -4,7 +4,8 @@
 The forms, their names as GF 0023-2020 and mainland textbooks give them, the CJK
 Strokes character (U+31C0..U+31E3) that draws each where Unicode has one, and the
 five-class code of the standard's 笔顺 tables (1 横/提, 2 竖/竖钩, 3 撇, 4 点/捺,
-5 折: every other turning form). 竖撇 is named 撇, as the textbooks do.
+5 折: every other turning form). 竖撇 is named 撇, as the textbooks do. 折 alone
+stands for a turning stroke whose form is not known.
 
 Reading a median line (hanzi-writer-data: points in a 1024 box, y up)
 -------------------------------------------------------------------
@@ -29,7 +30,7 @@ from collections import namedtuple
 Form = namedtuple("Form", "code name stroke_char five_class")
 
 # code: the byte that stands for the form in data/stroke-order.txt.
-FORMS = [Form(code, name, char, cls) for code, (name, char, cls) in zip("abcdefghijklmnopqrstuvwxyzABCDEF", [
+FORMS = [Form(code, name, char, cls) for code, (name, char, cls) in zip("abcdefghijklmnopqrstuvwxyzABCDEFG", [
     ("横", "\u31d0", 1), ("提", "\u31c0", 1), ("竖", "\u31d1", 2), ("竖钩", "\u31da", 2),
     ("撇", "\u31d2", 3), ("点", "\u31d4", 4), ("捺", "\u31cf", 4),
     ("横折", "\u31d5", 5), ("横撇", "\u31c7", 5), ("横钩", "\u31d6", 5), ("竖提", "\u31d9", 5),
@@ -38,7 +39,9 @@ FORMS = [Form(code, name, char, cls) for code, (name, char, cls) in zip("abcdefg
     ("横折钩", "\u31c6", 5), ("横折提", "\u31ca", 5), ("横折弯", "\u31cd", 5), ("横折弯钩", "\u31c8", 5),
     ("横撇弯钩", "\u31cc", 5), ("横折折撇", "\u31cb", 5), ("竖折撇", "", 5), ("竖折折钩", "\u31c9", 5),
     ("横斜钩", "\u31e0", 5), ("横折折", "\u31c5", 5), ("横折折折", "\u31ce", 5), ("横折折折钩", "\u31e1", 5),
-    ("竖折折", "\u31de", 5)])]
+    ("竖折折", "\u31de", 5),
+    # A turning stroke whose form no source gives: the five-class name alone.
+    ("折", "", 5)])]
 BY_NAME = {f.name: f for f in FORMS}
 BY_CODE = {f.code: f for f in FORMS}
 
@@ -88,8 +91,10 @@ SHAPES = [
 ]
 _COMPILED = [(re.compile(pattern), names) for pattern, names in SHAPES]
 
-# What a five-class code is called where the parts match no form of that class.
+# What a five-class code is called where the parts match no form of that class, and
+# where a character has no median lines at all: the standard's names of the classes.
 CLASS_DEFAULT = {1: "横", 2: "竖", 3: "撇", 4: "点"}
+CLASS_NAMES = {1: "横", 2: "竖", 3: "撇", 4: "点", 5: "折"}
 
 
 def _direction(dx, dy):
