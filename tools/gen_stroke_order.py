@@ -72,8 +72,9 @@ class GenError(Exception):
     pass
 
 
-def read_rime(path=RIME_DICT):
+def read_rime(path=None):
     """{character: [five-class sequences], mainland entries first}."""
+    path = path or RIME_DICT
     try:
         data = path.read_bytes()
     except OSError as e:
@@ -113,7 +114,8 @@ def table_strokes():
     return out
 
 
-def read_decisions(path=DECISIONS):
+def read_decisions(path=DECISIONS, counts=None):
+    counts = counts or {}
     out = {}
     for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
         if not line or line.startswith("#"):
@@ -122,6 +124,8 @@ def read_decisions(path=DECISIONS):
         if len(fields) != 3 or len(fields[0]) != 1 or not fields[2].strip():
             raise GenError(f"{path}:{number}: want CHARACTER<TAB>NAMES<TAB>SOURCE")
         names = [] if fields[1] == "-" else fields[1].split(" ")
+        if names and fields[0] in counts and len(names) != counts[fields[0]]:
+            raise GenError(f"{path}:{number}: {len(names)} strokes, the table has {counts[fields[0]]}")
         unknown = [n for n in names if n not in stroke_forms.BY_NAME]
         if unknown:
             raise GenError(f"{path}:{number}: no stroke form is called {' '.join(unknown)}")
@@ -181,7 +185,7 @@ def generate(cache=None):
     medians = {c: v.medians for c, v in hanzi_writer_data.characters(cache).items()}
     rime = read_rime()
     counts = table_strokes()
-    decisions = read_decisions()
+    decisions = read_decisions(counts=counts)
     standard = standard_list()
     orders, report = {}, []
     for char in sorted(set(medians) | set(decisions) | standard):

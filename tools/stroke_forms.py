@@ -51,43 +51,55 @@ ENTRY_LIMIT = 150
 CORNER = 50  # degrees a part may turn before it is two parts
 RISE_LIMIT, FALL_LIMIT = 22, 24  # degrees a 横 may rise or fall
 HOOK_SHARE, HOOK_LIMIT = 0.3, 230
+HOOK_MIN = 40
+ROUND_BEND = 25  # units of a turn's line that run between down and right make it a curve
+SHORT_CORNER = 0.4  # a 横撇's bend is shorter than this share of its 撇
+BOX_TAIL = 75  # a 横折钩's hook is at least this long
+FLAT_BOTTOM = 180  # a 竖弯钩's flat bottom is at least this long; a 斜钩's is not
+HOOK_UP = (-50, -100)  # a hook between these angles goes up (斜钩); above, up-right; below, left
+TURN_DOWN = 125
 SHORT = 260  # a straight stroke shorter than this may be a 点
-TI_RISE = 20  # a rising stroke steeper than this is a 提 before it is a 横
+NA_LONG = 400  # a straight down-right stroke this long is a 捺, a shorter one a 点
+# A rising stroke is a 提 before it is a 横 when it is steeper than TI_STEEP degrees,
+# or than TI_RISE and shorter than TI_SHORT.
+TI_RISE, TI_STEEP, TI_SHORT = 15, 30, 350
 
-# Parts (hook as lower case: u up/left, t up-right, p down-left) -> forms, likeliest
-# first. Tried in order; the first pattern that matches the whole string wins.
+# Parts (a hook in lower case: l left or up-left, u up, t up-right) -> forms,
+# likeliest first. Tried in order; the first pattern that matches the whole string
+# wins.
 SHAPES = [
-    (r"H", ["横", "提", "点"]),
-    (r"U?T|Ht", ["提", "横"]),
+    (r"H", ["横", "提", "点", "捺"]),
+    (r"U?T|H[tu]", ["提", "横"]),
     (r"S", ["竖", "点", "撇"]),
     (r"N", ["捺", "点", "竖"]),
     (r"NH", ["捺", "点"]),
-    (r"[SP]{1,3}[Pp]?|P[ul]|U?P", ["撇", "点", "竖", "竖钩"]),
-    (r"[NSP]{1,3}U?[upU]", ["竖钩", "弯钩", "撇"]),
+    (r"[SP]{1,3}|P[lu]|U?P", ["撇", "点", "竖", "竖钩"]),
+    (r"[NSP]{1,3}U?[lU]", ["竖钩", "弯钩", "撇"]),
     (r"[SP][tT]", ["竖提"]),
+    (r"P[HT]", ["撇折", "竖折", "提"]),
     (r"[SP]N?H", ["竖折", "竖弯"]),
-    (r"[SP]N?H?T?[ut]|[SP]NT", ["竖弯钩"]),
+    (r"[SP]N?H[HT]?[ut]|[SP]NHT", ["竖弯钩", "斜钩"]),
     (r"[SP]N", ["撇点", "点", "撇", "竖"]),
-    (r"P[HT]", ["撇折", "提"]),
-    (r"[SP]?NT?[ut]", ["斜钩", "卧钩"]),
-    (r"N?H[Tt]?u|N[HT]+[ut]", ["卧钩", "斜钩"]),
+    (r"[SP]?N[HT]?[ut]|[SP]N?[ut]", ["斜钩", "竖弯钩", "卧钩"]),
+    (r"N[HT]*l", ["卧钩", "斜钩"]),
     (r"[HT]S", ["横折", "横撇"]),
-    (r"[HT]P", ["横撇", "横折"]),
-    (r"[HT]P|[HT][pt]", ["横撇", "横钩", "横折"]),
-    (r"[HT][SP][up]|[HT]SPu", ["横折钩"]),
+    (r"[HT]P", ["横撇", "横钩", "横折"]),
+    (r"[HT][pl]", ["横钩", "横撇"]),
+    (r"[HT][SP]l|[HT]SPl", ["横折钩", "横折"]),
     (r"[HT]SP", ["横折钩", "横撇"]),
     (r"[HT][SP][tT]", ["横折提"]),
+    (r"[HT][SP]N?u", ["横斜钩", "横折弯钩", "横折钩"]),
     (r"[HT][SP]N", ["横折弯", "横折提"]),
-    (r"[HT][SP]N?H", ["横折折", "横折弯"]),
-    (r"[HT][SP]N?H?T?[ut]", ["横折弯钩", "横斜钩"]),
-    (r"[HT]N[HT]?[utp]|[HT]NH?u", ["横斜钩", "横折弯钩"]),
-    (r"[HT]P[NS]+[SP]?[up]|[HT]PH?[SP][up]", ["横撇弯钩"]),
-    (r"[HT][SP]HP|[HT][SP]Hp", ["横折折撇"]),
-    (r"[SP]HP|[SP]Hp", ["竖折撇"]),
-    (r"[SP]H[SP][up]|[SP]HS?P?[up]", ["竖折折钩"]),
-    (r"[SP]H[SP]", ["竖折折"]),
-    (r"[HT][SP]H[SP]", ["横折折折"]),
-    (r"[HT][SP]H[SP]+[up]", ["横折折折钩"]),
+    (r"[HT][SP]N?H", ["横折弯", "横折折"]),
+    (r"[HT][SP]N?HT?[ut]|[HT][SP]N?T[ut]", ["横折弯钩", "横斜钩"]),
+    (r"[HT]N[HT]?[ult]", ["横斜钩", "横折弯钩"]),
+    (r"[HT]P[NS]+[SP]?[lu]|[HT]PH?[SP][lu]|[HT][SP]N[SP]*[lu]", ["横撇弯钩"]),
+    (r"[HT][SP]HP|[HT][SP]Hl", ["横折折撇"]),
+    (r"[SP]HP|[SP]Hl", ["竖折撇"]),
+    (r"[SP]H[SP]l|[SP]HS?P?l", ["竖折折钩"]),
+    (r"[SP]H[SP]", ["竖折折", "竖折撇"]),
+    (r"[HT][SP]H[SP]", ["横折折折", "横折折撇"]),
+    (r"[HT][SP]H[SP]+[lu]", ["横折折折钩"]),
 ]
 _COMPILED = [(re.compile(pattern), names) for pattern, names in SHAPES]
 
@@ -145,9 +157,14 @@ def parts(points):
     out = [p for i, p in enumerate(out) if p[1] >= MIN_PART or i == len(out) - 1 or len(out) == 1]
     if len(out) > 1 and out[-1][0] == "N" and out[-1][1] < MIN_PART and out[-2][0] == "H":
         out.pop()
-    # A leading down-right part before a down or down-left one is the brush's entry.
-    if len(out) > 1 and out[0][0] == "N" and out[1][0] in "SP" and out[0][1] < ENTRY_LIMIT:
+    # A short leading part that turns into a down or down-left part (or a 横 into a
+    # down-right one) is the brush's entry.
+    if len(out) > 1 and out[0][1] < ENTRY_LIMIT and (out[0][0] == "N" and out[1][0] in "SP"
+                                                    or out[0][0] == "H" and out[1][0] == "N" and out[0][1] < 100):
         out.pop(0)
+    # After a 横, a part down to TURN_DOWN degrees is the 竖 of a 横折 that leans left.
+    out = [("S", p[1], p[2]) if i == 1 and out[0][0] in "HT" and p[0] == "P" and p[2] <= TURN_DOWN else p
+           for i, p in enumerate(out)]
     joined = []
     for p in out:
         if joined and joined[-1][0] == p[0]:
@@ -155,6 +172,23 @@ def parts(points):
         else:
             joined.append(p)
     return joined
+
+
+def _rounded(points):
+    """Whether the first turn from down to rightwards is a curve (竖弯) or a corner (竖折):
+    the length of the line between the two that runs neither down nor right."""
+    pts = [(float(x), -float(y)) for x, y in points]
+    bend, seen_down = 0.0, False
+    for a, b in zip(pts, pts[1:]):
+        angle = math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if angle >= 70:
+            seen_down, bend = True, 0.0
+        elif seen_down and angle <= 15:
+            return bend >= ROUND_BEND
+        elif seen_down:
+            bend += length
+    return False
 
 
 def shape(points):
@@ -165,8 +199,11 @@ def shape(points):
     total = sum(p[1] for p in ps)
     letters = [p[0] for p in ps]
     last = ps[-1]
-    if len(ps) > 1 and last[1] < min(HOOK_LIMIT, HOOK_SHARE * total) and last[0] in "UTP" and ps[-2][0] != last[0]:
-        letters[-1] = last[0].lower()
+    if len(ps) > 1 and last[1] < HOOK_MIN:
+        letters.pop()  # the brush leaving the paper, no hook
+    elif len(ps) > 1 and last[1] < min(HOOK_LIMIT, HOOK_SHARE * total) and last[0] in "UTP" and ps[-2][0] != last[0]:
+        angle = last[2]
+        letters[-1] = "t" if HOOK_UP[0] < angle < 0 else "u" if HOOK_UP[1] < angle <= HOOK_UP[0] else "l"
     return "".join(letters)
 
 
@@ -179,9 +216,23 @@ def candidates(points):
         if pattern.fullmatch(s):
             names = list(names)
             short = total < SHORT * 0.6
-            if s == "N" and total < SHORT or s in ("S", "P", "SP") and short:
+            if s == "N" and total < NA_LONG or s in ("S", "P", "SP") and short:
                 names.sort(key=lambda n: n != "点")
-            if s in ("H", "T") and ps and ps[0][2] < -TI_RISE:
+            if s == "H" and total >= NA_LONG:
+                names.sort(key=lambda n: n != "捺")  # a flat 捺 (之) where the class is 4
+            if re.fullmatch(r"[SP]N?H", s) and _rounded(points):
+                names.sort(key=lambda n: n != "竖弯")
+            if re.fullmatch(r"[HT][SP]N?H", s) and not _rounded(points):
+                names.sort(key=lambda n: n != "横折折")
+            if s == "HSl" and ps[-1][1] < BOX_TAIL:
+                names.sort(key=lambda n: n != "横折")  # a box's corner running on into its floor (口)
+            if s == "HSP" and ps[1][1] < SHORT_CORNER * ps[2][1]:
+                names.sort(key=lambda n: n != "横撇")  # the 撇 of a 横撇 that bends (设, 没)
+            flat = [p for p in ps[1:-1] if p[0] in "HT"]
+            if re.fullmatch(r"[SPN]+[HT]+[ut]", s):
+                flat_long = flat and flat[0][1] >= FLAT_BOTTOM and flat[0][2] < RISE_LIMIT / 2
+                names.sort(key=lambda n: n != ("竖弯钩" if flat_long else "斜钩"))
+            if s in ("H", "T") and ps and (ps[0][2] < -TI_STEEP or ps[0][2] < -TI_RISE and total < TI_SHORT):
                 names.sort(key=lambda n: n != "提")
             return names
     return []
