@@ -136,7 +136,7 @@ void TForm1::CreateWordListTab() {
     return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<Table::Column>(column)));
   };
   CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
-                                                .Height = 21, .TabOrder = 4, .Caption = u"部首和组词"},
+                                                .Height = 21, .TabOrder = 4, .Caption = u"更多列"},
                                     false);
   CheckBox_Radicals->OnClick = Handler(this, &TForm1::WordListOptionChange);
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
@@ -155,7 +155,7 @@ void TForm1::CreateWordListTab() {
 std::vector<TListColumn> TForm1::WordListColumns(bool radicals) {
   std::vector<TListColumn> columns{{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}};
   // 组词 runs long: the list scrolls sideways for it.
-  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 480}});
+  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 480}, {u"笔顺", 320}});
   return columns;
 }
 

@@ -1,6 +1,7 @@
 #include "WordListPage.h"
 
 #include "Radicals.h"
+#include "StrokeOrder.h"
 #include "Utf.h"
 
 namespace quorravel::app {
@@ -36,7 +37,7 @@ words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format 
     using C = words::Column;
     options.columns = {C::Character, C::Strokes, C::Reading, C::Readings};
     if (choices.unique) options.columns.push_back(C::Count);
-    options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words});
+    options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words, C::Order});
   }
   return options;
 }
@@ -89,6 +90,12 @@ std::u16string WordListTable::cell(std::size_t row, Column column) const {
     }
     case kWords:
       return entry ? FromUtf8(words_.cell(item.character.codePoint)) : std::u16string();
+    case kOrder: {
+      std::u16string strokes, scratch;
+      for (const StrokeForm* form : BuiltinStrokeOrder().find(item.character.codePoint))
+        strokes += StrokeCell(*form, scratch);
+      return strokes;
+    }
     default:
       return {};
   }

@@ -23,7 +23,7 @@ struct WordListChoices {
   bool unique = true;  // each character once, with its count
   words::SortOrder sort = words::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
-  bool radicals = false;  // 部首, 部外笔画 and 组词 as well
+  bool radicals = false;  // 更多列: 部首, 部外笔画, 组词 and 笔顺 as well
 
   bool operator==(const WordListChoices&) const = default;
 };
@@ -37,8 +37,8 @@ words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format 
 
 class WordListTable {
  public:
-  // The list's columns in order; the last three only with the radicals.
-  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kRadical, kResidual, kWords, kColumns };
+  // The list's columns in order; the last four only with the radicals.
+  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kRadical, kResidual, kWords, kOrder, kColumns };
 
   // Looks the text up at once; `lookup` must outlive the table.
   WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup);
@@ -48,8 +48,8 @@ class WordListTable {
   std::size_t rowCount() const { return items_.size(); }
   // A cell as the list shows it: the character; its stroke count; its
   // (first) reading and all its readings, in the chosen tone style; its
-  // count when each character comes once; its radical, strokes besides it
-  // and words, as tsv writes them. Empty where the table knows nothing.
+  // count when each character comes once; its radical, strokes besides it,
+  // words and stroke order, as tsv writes them. Empty where the table knows nothing.
   std::u16string cell(std::size_t row, Column column) const;
 
   // What quorravel-lookup --report counts: characters read (white space

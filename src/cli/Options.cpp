@@ -19,7 +19,7 @@ const Choices<SortOrder> kSorts = {
 const Choices<Column> kColumns = {
     {"character", Column::Character}, {"codepoint", Column::CodePoint}, {"strokes", Column::Strokes},
     {"reading", Column::Reading}, {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
-    {"residual", Column::Residual}, {"words", Column::Words}};
+    {"residual", Column::Residual}, {"words", Column::Words}, {"order", Column::Order}};
 // More words than this data/char-words.txt does not keep (tools/gen_char_words.py).
 constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {

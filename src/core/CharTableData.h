@@ -28,6 +28,9 @@ extern const EmbeddedTable kRadicalTable;
 extern const EmbeddedTable kRadicals;
 // data/char-words.txt, in quorravel_core (CharWords.h).
 extern const EmbeddedTable kCharWords;
+// data/stroke-forms.txt and data/stroke-order.txt, in quorravel_core (StrokeOrder.h).
+extern const EmbeddedTable kStrokeForms;
+extern const EmbeddedTable kStrokeOrder;
 
 // A table over the embedded lines (views into the static text).
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded);

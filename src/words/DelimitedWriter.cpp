@@ -2,7 +2,8 @@
 // the character, its stroke count, its readings joined by commas, the usual
 // one first (both empty when the table does not know it), the reading the text
 // means there, and with --count how often it occurs; --columns chooses others
-// (code point, radical, residual strokes, words) and their order.
+// (code point, radical, residual strokes, words, the
+// stroke order as CJK Strokes characters) and their order.
 //
 // csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
 // mark, a comma or a line break is quoted with its quotation marks doubled.
@@ -13,6 +14,7 @@
 #include "ItemWriter.h"
 
 #include "Radicals.h"
+#include "StrokeOrder.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -48,6 +50,8 @@ std::string_view HeaderOf(Column column) {
       return "residual strokes";
     case Column::Words:
       return "words";
+    case Column::Order:
+      return "order";
   }
   return {};
 }
@@ -150,6 +154,12 @@ class DelimitedWriter : public ItemWriter {
         case Column::Words:
           if (entry) text = words_.cell(item.character.codePoint);
           break;
+        case Column::Order: {
+          std::u16string scratch;
+          for (const StrokeForm* form : BuiltinStrokeOrder().find(item.character.codePoint))
+            AppendUtf8(StrokeCell(*form, scratch), text);
+          break;
+        }
       }
       field(text, kept, i > 0);
       kept += '\0';

@@ -12,7 +12,7 @@ namespace quorravel::words {
 enum class Format { Lines, Tsv, Csv, Json, Html };
 enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
 // The columns tsv and csv can have.
-enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words };
+enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words, Order };
 
 struct WordListOptions {
   Format format = Format::Lines;

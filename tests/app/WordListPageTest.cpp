@@ -55,8 +55,9 @@ QStringList OptionsFor(bool unique, int sort, int tone, bool radicals = false) {
   QStringList options{QStringLiteral("--sort=") + kSortNames[sort], QStringLiteral("--tone=") + kToneNames[tone]};
   if (unique) options << QStringLiteral("--unique") << QStringLiteral("--count");
   if (radicals) {
-    options << (unique ? QStringLiteral("--columns=character,strokes,reading,readings,count,radical,residual,words")
-                       : QStringLiteral("--columns=character,strokes,reading,readings,radical,residual,words"));
+    options << (unique
+                    ? QStringLiteral("--columns=character,strokes,reading,readings,count,radical,residual,words,order")
+                    : QStringLiteral("--columns=character,strokes,reading,readings,radical,residual,words,order"));
   }
   return options;
 }
@@ -84,7 +85,7 @@ QStringList RowsOfTsv(const QByteArray& tsv, bool radicals = false) {
   if (lines.isEmpty()) return {};
   const QStringList header = lines.takeFirst().split(u'\t');
   QStringList shown{"character", "strokes", "reading", "readings", "count"};
-  if (radicals) shown += QStringList{"radical", "residual strokes", "words"};
+  if (radicals) shown += QStringList{"radical", "residual strokes", "words", "order"};
   QList<qsizetype> columns;
   for (const QString& name : shown) columns << header.indexOf(name);
   if (columns[0] < 0 || columns[2] < 0) return {};
@@ -222,7 +223,7 @@ void WordListPageTest::optionsMatchTheCli() {
 
   const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ListModel(form)->columnCount(), radicals ? 8 : 5);
+  QCOMPARE(ListModel(form)->columnCount(), radicals ? 9 : 5);
   const QStringList rows = ShownRows(form);
   QCOMPARE(rows, RowsOfTsv(tsv, radicals));
   if (radicals) {
@@ -231,6 +232,7 @@ void WordListPageTest::optionsMatchTheCli() {
     QVERIFY(le != rows.end());
     const QStringList cells = le->split(u'\t');
     QVERIFY2(!cells[5].isEmpty() && !cells[6].isEmpty() && cells[7].contains(u'乐'), qPrintable(*le));
+    QCOMPARE(cells[8], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
   }
   QGuiApplication::clipboard()->clear();
   form.Button_Copy->Click();
@@ -494,10 +496,10 @@ void WordListPageTest::controlsFitThePage() {
   QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   QVERIFY(form.CheckBox_Radicals->Checked());
   QCOMPARE(list->geometry(), listPlace);
-  QCOMPARE(list->model()->columnCount(), 8);
+  QCOMPARE(list->model()->columnCount(), 9);
   QVERIFY(list->horizontalScrollBar()->maximum() > 0);
   QVERIFY(list->model()->rowCount() > 0);
-  for (int c = 0; c < 8; ++c)
+  for (int c = 0; c < 9; ++c)
     QVERIFY2(list->horizontalHeader()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(QString::number(c)));
   // The lesson's words fit their column in every tone style (zhuyin runs longest).
   for (int tone = 3; tone >= 0; --tone) {

@@ -104,7 +104,9 @@ class LookupExe(unittest.TestCase):
         hang = "háng".encode()  # 行 in 银行 and 第 3 行
         for args, marker in ((["--format=tsv"], hang), (["--format=csv", "--tone=numbers"], b",hang2\r\n"),
                              (["--format=json", "--unique"], hang), (["--format=html"], hang),
-                             (["--format=tsv", "--sort=pinyin"], hang)):
+                             (["--format=tsv", "--sort=pinyin"], hang),
+                             (["--format=csv", "--unique", "--columns=character,order"], "中,㇑㇕㇐㇑\r\n".encode()),
+                             (["--format=json", "--unique"], '"strokeOrder":["竖","横折","横","竖"]'.encode())):
             with self.subTest(args):
                 status, out, err = self.same_as_linux(args, text)
                 self.assertEqual((status, err), (0, b""))
