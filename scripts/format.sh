@@ -44,14 +44,13 @@ if ! $check; then
   exit 0
 fi
 
-differing=0
-for file in "${files[@]}"; do
-  if ! "$clang_format" --style=file -- "$file" | cmp -s - "$file"; then
-    echo "$file"
-    differing=$((differing + 1))
-  fi
-done
-if ((differing > 0)); then
-  echo "format.sh: $differing file(s) differ from the style; run scripts/format.sh" >&2
-  exit 1
+# One clang-format run over every file: it reports each place that differs.
+report=$("$clang_format" --style=file --dry-run --Werror -- "${files[@]}" 2>&1) && exit 0
+differing=$(grep -o -E '^[^:]+:[0-9]+:[0-9]+: error' <<<"$report" | cut -d: -f1 | sort -u)
+if [[ -z $differing ]]; then
+  echo "$report" >&2  # clang-format failed for another reason
+  exit 2
 fi
+echo "$differing"
+echo "format.sh: $(wc -l <<<"$differing") file(s) differ from the style; run scripts/format.sh" >&2
+exit 1

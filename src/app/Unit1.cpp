@@ -142,8 +142,12 @@ void TForm1::RefreshWordList() {
   const quorravel::app::WordListChoices choices = WordListChoicesShown();
   wordList_.reset();  // the list's rows point into it
   ListView_Words->SetItemCount(0);
-  if (ListView_Words->ColumnCount() != static_cast<int>(WordListColumns(choices.radicals).size()))
-    ListView_Words->SetColumns(WordListColumns(choices.radicals));
+  // The columns are put in place only when they change: a list keeps the widths the user gave them.
+  const std::vector<vcl::TListColumn> columns = WordListColumns(choices);
+  bool same = ListView_Words->ColumnCount() == static_cast<int>(columns.size());
+  for (int i = 0; same && i < ListView_Words->ColumnCount(); ++i)
+    same = ListView_Words->Column(i).Caption == columns[static_cast<std::size_t>(i)].Caption;
+  if (!same) ListView_Words->SetColumns(columns);
   wordList_ = std::make_unique<quorravel::app::WordListTable>(text.u16(), choices, Characters());
   ListView_Words->SetItemCount(static_cast<int>(wordList_->rowCount()));
   Label_Summary->SetCaption(String(quorravel::app::SummaryText(*wordList_)));

@@ -98,7 +98,7 @@ class TForm1 : public vcl::TForm {
   void CreateQueryTab();
   void CreateWordListTab();
   // The word list's columns, with 部首, 部外笔画 and 组词 or without.
-  static std::vector<vcl::TListColumn> WordListColumns(bool radicals);
+  static std::vector<vcl::TListColumn> WordListColumns(const quorravel::app::WordListChoices& choices);
   void CreateAboutTab();
   void CreateSkin();
 

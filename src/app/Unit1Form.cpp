@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include "CharTable.h"
+#include "Utf.h"
 #include "Version.h"
 #include "WordListPage.h"
 
@@ -129,11 +130,12 @@ void TForm1::CreateWordListTab() {
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
   ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
                                              .Height = 272, .TabOrder = 3, .Font = kResultFont},
-                                 WordListColumns(false));
+                                 WordListColumns(quorravel::app::WordListChoices{}));
   ListView_Words->OnData = [this](int item, int column) {
-    using Table = quorravel::app::WordListTable;
-    if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount()) return String();
-    return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<Table::Column>(column)));
+    if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount() || column < 0 ||
+        static_cast<std::size_t>(column) >= wordList_->columns().size())
+      return String();
+    return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<std::size_t>(column)));
   };
   CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
                                                 .Height = 21, .TabOrder = 4, .Caption = u"更多列"},
@@ -152,10 +154,12 @@ void TForm1::CreateWordListTab() {
   Button_Ruby->OnClick = Handler(this, &TForm1::Button_RubyClick);
 }
 
-std::vector<TListColumn> TForm1::WordListColumns(bool radicals) {
-  std::vector<TListColumn> columns{{u"汉字", 48}, {u"笔画", 48}, {u"读音", 80}, {u"全部读音", 126}, {u"次数", 50}};
-  // 组词 runs long: the list scrolls sideways for it.
-  if (radicals) columns.insert(columns.end(), {{u"部首", 48}, {u"部外笔画", 80}, {u"组词", 480}, {u"笔顺", 320}});
+std::vector<TListColumn> TForm1::WordListColumns(const quorravel::app::WordListChoices& choices) {
+  std::vector<TListColumn> columns;
+  for (const auto column : quorravel::app::ListColumns(choices)) {
+    const auto& info = quorravel::words::InfoOf(column);
+    columns.push_back({String(quorravel::FromUtf8(info.chinese)), info.listWidth});
+  }
   return columns;
 }
 

@@ -1,7 +1,5 @@
 #include "WordListPage.h"
 
-#include "Radicals.h"
-#include "StrokeOrder.h"
 #include "Utf.h"
 
 namespace quorravel::app {
@@ -25,6 +23,14 @@ std::u16string Number(std::uint64_t n) { return FromUtf8(std::to_string(n)); }
 
 }  // namespace
 
+std::vector<words::Column> ListColumns(const WordListChoices& choices) {
+  using C = words::Column;
+  std::vector<C> columns{C::Character, C::Strokes, C::Reading, C::Readings};
+  if (choices.unique) columns.push_back(C::Count);
+  if (choices.radicals) columns.insert(columns.end(), {C::Radical, C::Residual, C::Words, C::Order});
+  return columns;
+}
+
 words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format format) {
   words::WordListOptions options;
   options.format = format;
@@ -33,11 +39,9 @@ words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format 
   options.unique = choices.unique;
   options.count = choices.unique;
   options.sort = choices.sort;
-  if (choices.radicals && (format == words::Format::Tsv || format == words::Format::Csv)) {
-    using C = words::Column;
-    options.columns = {C::Character, C::Strokes, C::Reading, C::Readings};
-    if (choices.unique) options.columns.push_back(C::Count);
-    options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words, C::Order});
+  if (format == words::Format::Tsv || format == words::Format::Csv) {
+    options.columns = ListColumns(choices);
+    options.header = words::Header::Chinese;
   }
   return options;
 }
@@ -48,57 +52,15 @@ WordListTable::WordListTable(std::u16string text, const WordListChoices& choices
       options_(OptionsFor(choices, words::Format::Tsv)),
       lookup_(lookup),
       list_(options_, lookup),
-      readings_(choices.tone, false),
-      words_(choices.tone, false, options_.words) {
+      cells_(options_) {
   report_.countCharacters(text_);
   list_.add(text_);
   ItemCollector collector(items_);
   list_.write(collector, report_);
 }
 
-std::u16string WordListTable::cell(std::size_t row, Column column) const {
-  const words::Item& item = items_.at(row);
-  const auto& entry = item.result->entry;
-  switch (column) {
-    case kCharacter:
-      return std::u16string(item.character.units);
-    case kStrokes:
-      return entry ? Number(entry->strokes) : std::u16string();
-    case kReading:
-    case kReadings: {
-      // As the writers spell them: the reading the text means there (with
-      // --unique the one it uses most); all readings each text once (without
-      // tones, zhòng and zhōng are both zhong), the usual one first.
-      if (!entry) return {};
-      if (column == kReading) {
-        const std::u16string_view reading = words::ReadingOf(item);
-        return reading.empty() ? std::u16string() : FromUtf8(readings_(reading));
-      }
-      const auto& readings = readings_.of(item);
-      if (readings.empty()) return {};
-      std::string all;
-      for (std::size_t i = 0; i < readings.size(); ++i) (all += i ? "," : "") += *readings[i];
-      return FromUtf8(all);
-    }
-    case kCount:
-      return choices_.unique ? Number(item.count) : std::u16string();
-    case kRadical:
-    case kResidual: {
-      const auto radical = entry ? BuiltinRadicals().find(item.character.codePoint) : std::nullopt;
-      if (!radical) return {};
-      return column == kRadical ? std::u16string(radical->radical) : Number(radical->residualStrokes);
-    }
-    case kWords:
-      return entry ? FromUtf8(words_.cell(item.character.codePoint)) : std::u16string();
-    case kOrder: {
-      std::u16string strokes, scratch;
-      for (const StrokeForm* form : BuiltinStrokeOrder().find(item.character.codePoint))
-        strokes += StrokeCell(*form, scratch);
-      return strokes;
-    }
-    default:
-      return {};
-  }
+std::u16string WordListTable::cell(std::size_t row, std::size_t column) const {
+  return FromUtf8(cells_(options_.columns.at(column), items_.at(row)));
 }
 
 std::string WordListTable::write(words::Format format, bool bom) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CharacterLookup.h"
+#include "Columns.h"
 #include "ItemWriter.h"
 #include "Pinyin.h"
 #include "Report.h"
@@ -28,29 +29,31 @@ struct WordListChoices {
   bool operator==(const WordListChoices&) const = default;
 };
 
+// The list's columns in order: the character, its strokes, its reading in
+// the text and all its readings; its count when each character comes once;
+// with the radicals, its radical, the strokes besides it, its words and its
+// stroke order.
+std::vector<words::Column> ListColumns(const WordListChoices& choices);
+
 // What quorravel-lookup is given to write the same list in `format`:
 // --unique --count when each character comes once, --sort and --tone (html
-// takes only --tone: the page shows the text as it runs). With the radicals,
-// tsv and csv take the list's own columns in its order (json always holds
-// them).
+// takes only --tone: the page shows the text as it runs). tsv and csv take
+// the list's own columns in its order under their Chinese headers, as the
+// list shows them (json always holds them all).
 words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format format);
 
 class WordListTable {
  public:
-  // The list's columns in order; the last four only with the radicals.
-  enum Column { kCharacter, kStrokes, kReading, kReadings, kCount, kRadical, kResidual, kWords, kOrder, kColumns };
-
   // Looks the text up at once; `lookup` must outlive the table.
   WordListTable(std::u16string text, const WordListChoices& choices, const CharacterLookup& lookup);
   WordListTable(const WordListTable&) = delete;
   WordListTable& operator=(const WordListTable&) = delete;
 
   std::size_t rowCount() const { return items_.size(); }
-  // A cell as the list shows it: the character; its stroke count; its
-  // (first) reading and all its readings, in the chosen tone style; its
-  // count when each character comes once; its radical, strokes besides it,
-  // words and stroke order, as tsv writes them. Empty where the table knows nothing.
-  std::u16string cell(std::size_t row, Column column) const;
+  // ListColumns of its choices.
+  const std::vector<words::Column>& columns() const { return options_.columns; }
+  // A cell of the list, as tsv writes it.
+  std::u16string cell(std::size_t row, std::size_t column) const;
 
   // What quorravel-lookup --report counts: characters read (white space
   // included), distinct characters listed, and the distinct characters the
@@ -77,9 +80,8 @@ class WordListTable {
   const CharacterLookup& lookup_;
   mutable words::WordList list_;
   words::Report report_;
-  std::vector<words::Item> items_;       // point into list_
-  mutable words::ReadingText readings_;  // in the writers' own spelling
-  const words::WordsText words_;
+  std::vector<words::Item> items_;  // point into list_
+  mutable words::CellTexts cells_;
 };
 
 // The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".

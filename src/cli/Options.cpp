@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "Columns.h"
+
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -16,10 +18,7 @@ const Choices<Format> kFormats = {
 const Choices<SortOrder> kSorts = {
     {"text", SortOrder::Text}, {"strokes", SortOrder::Strokes}, {"pinyin", SortOrder::Pinyin},
     {"codepoint", SortOrder::CodePoint}, {"radical", SortOrder::Radical}};
-const Choices<Column> kColumns = {
-    {"character", Column::Character}, {"codepoint", Column::CodePoint}, {"strokes", Column::Strokes},
-    {"reading", Column::Reading}, {"readings", Column::Readings}, {"count", Column::Count}, {"radical", Column::Radical},
-    {"residual", Column::Residual}, {"words", Column::Words}, {"order", Column::Order}};
+const Choices<Header> kHeaders = {{"en", Header::English}, {"zh", Header::Chinese}, {"none", Header::None}};
 // More words than this data/char-words.txt does not keep (tools/gen_char_words.py).
 constexpr unsigned kMaxWords = 6;
 const Choices<ToneStyle> kTones = {
@@ -27,8 +26,18 @@ const Choices<ToneStyle> kTones = {
     {"zhuyin", ToneStyle::Zhuyin}};
 // clang-format on
 
-template <typename T>
-T Choose(const Choices<T>& choices, std::string_view option, std::string_view value) {
+// The columns by their option names, from the table of columns.
+const std::vector<std::pair<std::string_view, Column>>& ColumnChoices() {
+  static const auto choices = [] {
+    std::vector<std::pair<std::string_view, Column>> named;
+    for (const words::ColumnInfo& c : words::AllColumns()) named.emplace_back(c.option, c.column);
+    return named;
+  }();
+  return choices;
+}
+
+template <typename Range>
+auto Choose(const Range& choices, std::string_view option, std::string_view value) {
   std::string names;
   for (const auto& [name, choice] : choices) {
     if (name == value) return choice;
@@ -48,7 +57,7 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 // Which options were given, for the combination rules.
 struct Given {
   bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false, ascii = false,
-       bom = false, columns = false, words = false;
+       bom = false, columns = false, words = false, header = false;
 };
 
 std::vector<Column> ParseColumns(std::string_view list) {
@@ -57,7 +66,7 @@ std::vector<Column> ParseColumns(std::string_view list) {
     const std::size_t comma = list.find(',', start);
     const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
     if (name.empty()) throw UsageError("--columns=" + std::string(list) + ": an empty column name");
-    const Column column = Choose(kColumns, "--columns", name);
+    const Column column = Choose(ColumnChoices(), "--columns", name);
     for (const Column c : columns)
       if (c == column) throw UsageError("--columns=" + std::string(list) + ": '" + std::string(name) + "' twice");
     columns.push_back(column);
@@ -104,6 +113,8 @@ void CheckCombinations(const Options& o, const Given& given) {
   }
   if (given.columns && o.format != Format::Tsv && o.format != Format::Csv)
     refuse("--columns", format, "it chooses the columns of tsv and csv");
+  if (given.header && o.format != Format::Tsv && o.format != Format::Csv)
+    refuse("--header", format, "it chooses the header row of tsv and csv");
   if (given.columns && given.count && !Has(o.columns, Column::Count))
     refuse("--count", "--columns without count", "add count to the columns");
   if (given.words && (o.format == Format::Tsv || o.format == Format::Csv) && !Has(o.columns, Column::Words))
@@ -167,6 +178,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--sort") once(given.sort), o.sort = Choose(kSorts, name, value());
     else if (name == "--tone") once(given.tone), o.tone = Choose(kTones, name, value());
     else if (name == "--columns") once(given.columns), o.columns = ParseColumns(value());
+    else if (name == "--header") once(given.header), o.header = Choose(kHeaders, name, value());
     else if (name == "--words") once(given.words), o.words = ParseWordCount(value());
     else if (name == "--file" || name == "-f") o.files.emplace_back(path());
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);

@@ -13,6 +13,7 @@ namespace quorravel::cli {
 
 using words::Column;
 using words::Format;
+using words::Header;
 using words::SortOrder;
 
 // The word list's choices (WordListOptions.h), and what only the command line has.

@@ -25,14 +25,6 @@ char32_t SingleCodePoint(std::u16string_view text) {
   return 0;
 }
 
-std::vector<std::u16string_view> Lines(const detail::EmbeddedTable& embedded) {
-  std::vector<std::u16string_view> lines;
-  lines.reserve(embedded.lineCount);
-  for (std::size_t i = 0; i < embedded.lineCount; ++i)
-    lines.emplace_back(embedded.text + embedded.lineStarts[i], embedded.lineStarts[i + 1] - embedded.lineStarts[i]);
-  return lines;
-}
-
 }  // namespace
 
 StrokeOrder::StrokeOrder(const std::vector<std::u16string_view>& forms,
@@ -66,7 +58,8 @@ std::vector<const StrokeForm*> StrokeOrder::find(char32_t codePoint) const {
 }
 
 const StrokeOrder& BuiltinStrokeOrder() {
-  static const StrokeOrder order(Lines(detail::kStrokeForms), Lines(detail::kStrokeOrder));
+  static const StrokeOrder order(detail::EmbeddedLines(detail::kStrokeForms),
+                                 detail::EmbeddedLines(detail::kStrokeOrder));
   return order;
 }
 

@@ -2,8 +2,7 @@
 // the character, its stroke count, its readings joined by commas, the usual
 // one first (both empty when the table does not know it), the reading the text
 // means there, and with --count how often it occurs; --columns chooses others
-// (code point, radical, residual strokes, words, the
-// stroke order as CJK Strokes characters) and their order.
+// (code point, radical, residual strokes, words) and their order.
 //
 // csv follows RFC 4180: CRLF line ends, and a field that holds a quotation
 // mark, a comma or a line break is quoted with its quotation marks doubled.
@@ -13,9 +12,7 @@
 // with a quotation mark as quoted.
 #include "ItemWriter.h"
 
-#include "Radicals.h"
-#include "StrokeOrder.h"
-#include "Utf.h"
+#include "Columns.h"
 
 #include <algorithm>
 #include <string>
@@ -30,51 +27,23 @@ std::vector<Column> ColumnsOf(const WordListOptions& options) {
   return columns;
 }
 
-std::string_view HeaderOf(Column column) {
-  switch (column) {
-    case Column::Character:
-      return "character";
-    case Column::CodePoint:
-      return "code point";
-    case Column::Strokes:
-      return "strokes";
-    case Column::Reading:
-      return "reading";
-    case Column::Readings:
-      return "readings";
-    case Column::Count:
-      return "count";
-    case Column::Radical:
-      return "radical";
-    case Column::Residual:
-      return "residual strokes";
-    case Column::Words:
-      return "words";
-    case Column::Order:
-      return "order";
-  }
-  return {};
-}
-
-// Whether a column can differ between two items of one character.
-bool PerItem(Column column) { return column == Column::Reading || column == Column::Count; }
-
 class DelimitedWriter : public ItemWriter {
  public:
   DelimitedWriter(Output& out, const WordListOptions& options)
       : out_(out),
         csv_(options.format == Format::Csv),
         bom_(options.bom),
+        header_(options.header),
         columns_(ColumnsOf(options)),
-        readings_(options.tone, options.ascii),
         placed_(options.tone, options.ascii),
-        words_(options.tone, options.ascii, options.words),
+        cells_(options),
         counted_(std::find(columns_.begin(), columns_.end(), Column::Count) != columns_.end()) {}
 
   void begin() override {
     if (bom_) out_.append("\xEF\xBB\xBF");
+    if (header_ == Header::None) return;
     std::string header;
-    for (std::size_t i = 0; i < columns_.size(); ++i) field(HeaderOf(columns_[i]), header, i > 0);
+    for (std::size_t i = 0; i < columns_.size(); ++i) field(HeaderOf(columns_[i], header_), header, i > 0);
     out_.append(header);
     endRow();
   }
@@ -122,46 +91,9 @@ class DelimitedWriter : public ItemWriter {
     row += lineEnd();
   }
   void render(const Item& item, std::string& kept) {
-    const auto& entry = item.result->entry;
-    std::optional<RadicalEntry> radical;
-    if (entry) radical = BuiltinRadicals().find(item.character.codePoint);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      std::string text;
-      switch (columns_[i]) {
-        case Column::Character:
-          AppendUtf8(item.character.units, text);
-          break;
-        case Column::CodePoint:
-          text = CodePointLabel(item.character.codePoint);
-          break;
-        case Column::Strokes:
-          if (entry) text = std::to_string(entry->strokes);
-          break;
-        case Column::Readings: {
-          const auto& shown = readings_.of(item);
-          for (std::size_t r = 0; r < shown.size(); ++r) (text += r ? "," : "") += *shown[r];
-          break;
-        }
-        case Column::Reading:
-        case Column::Count:
-          continue;  // written per item
-        case Column::Radical:
-          if (radical) AppendUtf8(radical->radical, text);
-          break;
-        case Column::Residual:
-          if (radical) text = std::to_string(radical->residualStrokes);
-          break;
-        case Column::Words:
-          if (entry) text = words_.cell(item.character.codePoint);
-          break;
-        case Column::Order: {
-          std::u16string scratch;
-          for (const StrokeForm* form : BuiltinStrokeOrder().find(item.character.codePoint))
-            AppendUtf8(StrokeCell(*form, scratch), text);
-          break;
-        }
-      }
-      field(text, kept, i > 0);
+      if (PerItem(columns_[i])) continue;  // written per item
+      field(cells_(columns_[i], item), kept, i > 0);
       kept += '\0';
     }
     if (kept.empty()) kept += '\0';  // only per-item columns: still kept
@@ -184,10 +116,10 @@ class DelimitedWriter : public ItemWriter {
 
   Output& out_;
   bool csv_, bom_;
+  Header header_;
   std::vector<Column> columns_;
-  ReadingText readings_;
   PlacedReadingText placed_;
-  WordsText words_;
+  CellTexts cells_;
   bool counted_;  // a count column: rows differ by more than the reading
   RenderedItems rendered_;
   // Indexed by item id, like RenderedItems.

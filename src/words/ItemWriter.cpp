@@ -4,6 +4,7 @@
 #include "Utf.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quorravel::words {
 
@@ -100,9 +101,14 @@ std::unique_ptr<ItemWriter> MakeItemWriter(Output& out, const WordListOptions& o
       return MakeJsonWriter(out, options);
     case Format::Html:
       return MakeHtmlWriter(out, options);
-    default:
+    case Format::Tsv:
+    case Format::Csv:
       return MakeDelimitedWriter(out, options);
+    case Format::Lines:
+      break;
   }
+  // The lines are the table's own, written by quorravel-lookup's LinesOutput.
+  throw std::invalid_argument("the lines are no word-list format");
 }
 
 }  // namespace quorravel::words

@@ -11,6 +11,7 @@
 // object ends with "count":N.
 #include "ItemWriter.h"
 
+#include "Columns.h"
 #include "Radicals.h"
 #include "StrokeOrder.h"
 #include "Utf.h"
@@ -40,6 +41,11 @@ void AppendJsonString(std::string_view utf8, std::string& out) {
   out += '"';
 }
 
+// A member's name and colon, after a comma unless it is the object's first.
+std::string Key(Column column, bool first = false) {
+  return (first ? "\"" : ",\"") + std::string(InfoOf(column).json) + "\":";
+}
+
 class JsonWriter : public ItemWriter {
  public:
   JsonWriter(Output& out, const WordListOptions& options)
@@ -58,13 +64,13 @@ class JsonWriter : public ItemWriter {
     out_.append(first_ ? "\n" : ",\n");
     first_ = false;
     out_.append(object);
-    std::string tail = ",\"reading\":";
+    std::string tail = Key(Column::Reading);
     AppendJsonString(placed_(item), tail);
     tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
     out_.append(tail);
     out_.append(details_[item]);
     if (count_) {
-      out_.append(",\"count\":");
+      out_.append(Key(Column::Count));
       out_.append(std::to_string(item.count));
     }
     out_.append('}');
@@ -76,7 +82,7 @@ class JsonWriter : public ItemWriter {
   // The object up to its readings, and its radical and words: the reading and
   // found go between them, per item, and the count after.
   void render(const Item& item, std::string& object, std::string& details) {
-    object = "{\"character\":";
+    object = "{" + Key(Column::Character, true);
     const char32_t c = item.character.codePoint;
     if (c >= 0xD800 && c <= 0xDFFF) {
       char buf[16];
@@ -85,28 +91,28 @@ class JsonWriter : public ItemWriter {
     } else {
       AppendJsonString(ToUtf8(item.character.units), object);
     }
-    object += ",\"codePoint\":\"" + CodePointLabel(c) + "\",\"strokes\":";
+    object += Key(Column::CodePoint) + '"' + CodePointLabel(c) + '"' + Key(Column::Strokes);
     const auto& entry = item.result->entry;
     object += entry ? std::to_string(entry->strokes) : "null";
-    object += ",\"readings\":[";
+    object += Key(Column::Readings) + '[';
     for (const std::string* reading : readings_.of(item)) {
       if (object.back() != '[') object += ',';
       AppendJsonString(*reading, object);
     }
     object += ']';
-    details = ",\"radical\":";
+    details = Key(Column::Radical);
     const auto radical = entry ? BuiltinRadicals().find(c) : std::nullopt;
     if (radical) AppendJsonString(ToUtf8(radical->radical), details);
-    details +=
-        radical ? ",\"residualStrokes\":" + std::to_string(radical->residualStrokes) : "null,\"residualStrokes\":null";
-    details += ",\"strokeOrder\":[";
+    else details += "null";
+    details += Key(Column::Residual) + (radical ? std::to_string(radical->residualStrokes) : "null");
+    details += Key(Column::Order) + '[';
     for (const StrokeForm* form : BuiltinStrokeOrder().find(c)) {
       if (details.back() != '[') details += ',';
       AppendJsonString(ToUtf8(form->name), details);
     }
     details += ']';
     if (withWords_) {
-      details += ",\"words\":[";
+      details += Key(Column::Words) + '[';
       if (entry) {
         bool first = true;
         for (const auto& word : words_(c)) {

@@ -3,6 +3,7 @@
 // output), or are collected in a string (the window's).
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,11 @@ class Output {
   explicit Output(std::string& target) : target_(&target) { buffer_.reserve(kFlushAt + 4096); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
-  ~Output() = default;  // call flush() at the end
+  // What is left goes out at the end, unless an exception is on its way: a
+  // run that fails decides itself what of its output to keep (by flush()).
+  ~Output() {
+    if (std::uncaught_exceptions() == uncaught_) flush();
+  }
 
   void append(std::string_view bytes) {
     buffer_ += bytes;
@@ -36,6 +41,7 @@ class Output {
   std::string buffer_;
   std::string* target_ = nullptr;
   Sink sink_ = nullptr;
+  const int uncaught_ = std::uncaught_exceptions();
 };
 
 }  // namespace quorravel::words

@@ -11,8 +11,11 @@ namespace quorravel::words {
 
 enum class Format { Lines, Tsv, Csv, Json, Html };
 enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
-// The columns tsv and csv can have.
+// The columns tsv and csv can have (Columns.h says what each is).
 enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words, Order };
+// The header row of tsv and csv: the columns' English names, their Chinese
+// names (the window's), or none.
+enum class Header { English, Chinese, None };
 
 struct WordListOptions {
   Format format = Format::Lines;
@@ -25,6 +28,7 @@ struct WordListOptions {
   // tsv and csv: the columns, in order; empty for the default (character,
   // strokes, readings, reading, and count when counting).
   std::vector<Column> columns;
+  Header header = Header::English;
   unsigned words = 3;  // how many words (组词) per character; 0 leaves them out
 };
 

@@ -51,14 +51,23 @@ QByteArray Lookup(const QStringList& options, const QString& text) {
 const QStringList kSortNames{"text", "strokes", "pinyin", "codepoint"};
 const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
 
-QStringList OptionsFor(bool unique, int sort, int tone, bool radicals = false) {
+// The list's columns as --columns names them: the character, its strokes,
+// its reading, all readings, the count when each character comes once and,
+// with the radicals, the radical, the strokes besides it, the words and the stroke order.
+QString ListColumns(bool unique, bool radicals) {
+  QString columns = QStringLiteral("character,strokes,reading,readings");
+  if (unique) columns += QStringLiteral(",count");
+  if (radicals) columns += QStringLiteral(",radical,residual,words,order");
+  return columns;
+}
+
+// The options that write the list as the window copies and saves it (tsv and
+// csv: the list's columns under their Chinese headers).
+QStringList OptionsFor(bool unique, int sort, int tone, bool radicals = false, bool delimited = true) {
   QStringList options{QStringLiteral("--sort=") + kSortNames[sort], QStringLiteral("--tone=") + kToneNames[tone]};
   if (unique) options << QStringLiteral("--unique") << QStringLiteral("--count");
-  if (radicals) {
-    options << (unique
-                    ? QStringLiteral("--columns=character,strokes,reading,readings,count,radical,residual,words,order")
-                    : QStringLiteral("--columns=character,strokes,reading,readings,radical,residual,words,order"));
-  }
+  if (delimited)
+    options << QStringLiteral("--columns=") + ListColumns(unique, radicals) << QStringLiteral("--header=zh");
   return options;
 }
 
@@ -76,28 +85,19 @@ QStringList ShownRows(const TForm1& form) {
   return rows;
 }
 
-// The rows the list must show for a tsv of the CLI: the character, its
-// strokes, its reading in context, all readings, the count (empty without
-// counts) and, with the radicals, the radical, the strokes besides it and the
-// words; each cell taken from the tsv's column of that name.
-QStringList RowsOfTsv(const QByteArray& tsv, bool radicals = false) {
+// The list's captions, tab-separated.
+QString ShownHeader(const TForm1& form) {
+  QAbstractItemModel* model = ListModel(form);
+  QStringList captions;
+  for (int c = 0; c < model->columnCount(); ++c) captions << model->headerData(c, Qt::Horizontal).toString();
+  return captions.join(u'\t');
+}
+
+// The rows of a tsv, without its header.
+QStringList RowsOfTsv(const QByteArray& tsv) {
   QStringList lines = QString::fromUtf8(tsv).split(u'\n', Qt::SkipEmptyParts);
-  if (lines.isEmpty()) return {};
-  const QStringList header = lines.takeFirst().split(u'\t');
-  QStringList shown{"character", "strokes", "reading", "readings", "count"};
-  if (radicals) shown += QStringList{"radical", "residual strokes", "words", "order"};
-  QList<qsizetype> columns;
-  for (const QString& name : shown) columns << header.indexOf(name);
-  if (columns[0] < 0 || columns[2] < 0) return {};
-  QStringList rows;
-  for (const QString& line : lines) {
-    const QStringList f = line.split(u'\t');
-    if (f.size() != header.size()) return {};
-    QStringList cells;
-    for (const qsizetype c : columns) cells << (c < 0 ? QString() : f[c]);
-    rows << cells.join(u'\t');
-  }
-  return rows;
+  if (!lines.isEmpty()) lines.removeFirst();
+  return lines;
 }
 
 void ShowWordList(TForm1& form) { form.PageControl1->SetActivePage(form.TabSheet3); }
@@ -171,15 +171,18 @@ void WordListPageTest::filledWhenShownWithTheDefaults() {
   QVERIFY(form.CheckBox_Unique->Checked());
   QCOMPARE(Q(form.ComboBox_Sort->Items(form.ComboBox_Sort->ItemIndex())), QStringLiteral("笔画"));
   QCOMPARE(Q(form.ComboBox_Tone->Items(form.ComboBox_Tone->ItemIndex())), QStringLiteral("标调"));
-  const QByteArray tsv = Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson);
+  const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(true, 1, 0), kLesson);
   QVERIFY(!tsv.isEmpty());
   QCOMPARE(ShownRows(form), RowsOfTsv(tsv));
+  // The list's captions are the header the list is copied with.
+  QCOMPARE(ShownHeader(form), QStringLiteral("汉字\t笔画\t读音\t全部读音\t次数"));
+  QVERIFY(tsv.startsWith(ShownHeader(form).toUtf8() + '\n'));
 
   // Another text: the page lists it when it comes to the front again.
   form.PageControl1->SetActivePage(form.TabSheet1);
   form.ComboBox1->SetText(u"中国中");
   ShowWordList(form);
-  QCOMPARE(ShownRows(form), RowsOfTsv(Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, "中国中")));
+  QCOMPARE(ShownRows(form), RowsOfTsv(Lookup(QStringList{"--format=tsv"} + OptionsFor(true, 1, 0), "中国中")));
   // 中 in 中国 and alone: zhōng both times, its usual reading listed first.
   QCOMPARE(ShownRows(form).front(), QStringLiteral("中\t4\tzhōng\tzhōng,zhòng\t2"));
 }
@@ -223,16 +226,19 @@ void WordListPageTest::optionsMatchTheCli() {
 
   const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ListModel(form)->columnCount(), radicals ? 9 : 5);
+  QCOMPARE(ListModel(form)->columnCount(), (radicals ? 9 : 5) - (unique ? 0 : 1));
   const QStringList rows = ShownRows(form);
-  QCOMPARE(rows, RowsOfTsv(tsv, radicals));
+  QCOMPARE(rows, RowsOfTsv(tsv));
+  QVERIFY(tsv.startsWith(ShownHeader(form).toUtf8() + '\n'));
   if (radicals) {
     // 乐 (yuè in 音乐, lè) has a radical and words; the CLI's own cells are the same.
     const auto le = std::find_if(rows.begin(), rows.end(), [](const QString& r) { return r.startsWith(u'乐'); });
     QVERIFY(le != rows.end());
     const QStringList cells = le->split(u'\t');
-    QVERIFY2(!cells[5].isEmpty() && !cells[6].isEmpty() && cells[7].contains(u'乐'), qPrintable(*le));
-    QCOMPARE(cells[8], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
+    const int radical = unique ? 5 : 4;  // after the count, when there is one
+    QVERIFY2(!cells[radical].isEmpty() && !cells[radical + 1].isEmpty() && cells[radical + 2].contains(u'乐'),
+             qPrintable(*le));
+    QCOMPARE(cells[radical + 3], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
   }
   QGuiApplication::clipboard()->clear();
   form.Button_Copy->Click();
@@ -249,7 +255,7 @@ void WordListPageTest::altCCopiesTheTsv() {
   // The button clicks as it shows itself pressed, a moment later.
   QTest::keyClick(Widget(&form)->windowHandle(), Qt::Key_C, Qt::AltModifier);
   QTRY_COMPARE(QGuiApplication::clipboard()->text().toUtf8(),
-               Lookup({"--format=tsv", "--unique", "--count", "--sort=strokes"}, kLesson));
+               Lookup(QStringList{"--format=tsv"} + OptionsFor(true, 1, 0), kLesson));
 }
 
 // The form's own rule, which the Win32 backend uses for Alt with a character.
@@ -340,7 +346,7 @@ void WordListPageTest::saveEachType() {
   QStringList cli = options << QStringLiteral("--tone=numbers");
   const bool delimited =
       options.contains(QStringLiteral("--format=csv")) || options.contains(QStringLiteral("--format=tsv"));
-  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1, radicals && delimited);
+  if (!options.contains(QStringLiteral("--format=html"))) cli << OptionsFor(true, 1, 1, radicals, delimited);
   cli.removeDuplicates();
   const QByteArray want = Lookup(cli, kLesson);
   QVERIFY(!want.isEmpty());

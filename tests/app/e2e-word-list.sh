@@ -3,7 +3,7 @@
 # pasted into the query box, the tab strip reached with Tab and the next page
 # chosen with the Right arrow, Alt+C; the clipboard then holds what
 # quorravel-lookup --format=tsv --unique --count --sort=strokes writes for the
-# lesson. Then Alt+S, a file name typed into the save dialog and Enter: the
+# lesson with the list's columns under their Chinese headers. Then Alt+S, a file name typed into the save dialog and Enter: the
 # file holds quorravel-lookup's tsv too.
 # With SCREENSHOT-PREFIX, PREFIX-96.png and PREFIX-144.png show the page at
 # 96 dpi and at 144 dpi (a scale of 1.5).
@@ -21,7 +21,8 @@ trap 'rm -rf "$work"' EXIT
 # repeated character, a Latin letter and a character above U+FFFF.
 printf '%s\n%s\n%s' '床前明月光，疑是地上霜。' '举头望明月，低头思故乡。' \
   '小明说：“我会写乐字，也会读音乐的乐。” A 𠀀' > "$work/lesson.txt"
-"$lookup" --format=tsv --unique --count --sort=strokes --file "$work/lesson.txt" > "$work/want.tsv" \
+"$lookup" --format=tsv --unique --count --sort=strokes --header=zh \
+  --columns=character,strokes,reading,readings,count --file "$work/lesson.txt" > "$work/want.tsv" \
   || fail "quorravel-lookup failed"
 
 start_program '^Quorravel' "$program"

@@ -368,8 +368,39 @@ class Columns(unittest.TestCase):
         self.assertEqual([r[0] for r in csv.reader(io.StringIO(out), delimiter='\t')][1:],
                          list('九他你打汉河说语\ue815x，'))
 
+    def test_header_rows(self):
+        every = 'character,codepoint,strokes,reading,readings,count,radical,residual,words'
+        cases = [  # (options, header row; None: no header, the first row is an item's)
+            ([], ['character', 'strokes', 'readings', 'reading']),
+            (['--header=en', '--columns=' + every],
+             ['character', 'code point', 'strokes', 'reading', 'readings', 'count', 'radical', 'residual strokes',
+              'words']),
+            (['--header=zh', '--columns=' + every], '汉字 码位 笔画 读音 全部读音 次数 部首 部外笔画 组词'.split()),
+            (['--header=zh'], ['汉字', '笔画', '全部读音', '读音']),
+            (['--header=zh', '--count'], ['汉字', '笔画', '全部读音', '读音', '次数']),
+            (['--header=none'], None),
+        ]
+        for fmt in ('tsv', 'csv'):
+            for args, header in cases:
+                with self.subTest(fmt=fmt, args=args):
+                    table = self.table(*args, '中', fmt=fmt)
+                    if header is None:
+                        self.assertEqual(table[0][0], '中')
+                        self.assertEqual(len(table), 1)
+                    else:
+                        self.assertEqual(table[0], header)
+                        self.assertEqual(table[1][0], '中')
+        # Without a header, the rows are those under one, byte for byte.
+        with_header = ok('--format=csv', '--bom', '中国')
+        self.assertEqual('\ufeff' + ok('--format=csv', '--bom', '--header=none', '中国'),
+                         '\ufeff' + with_header[1:].split('\r\n', 1)[1])
+
     def test_usage_errors(self):
         cases = [
+            (['--format=tsv', '--header=fr'], ["'fr'", '--header', 'en|zh|none']),
+            (['--format=json', '--header=zh'], ['--header', '--format=json']),
+            (['--header=zh'], ['--header', '--format=lines']),
+            (['--format=tsv', '--header=zh', '--header=en'], ['--header is given twice']),
             (['--format=tsv', '--columns=character,pinyin'], ["'pinyin'", '--columns', 'radical|residual|words']),
             (['--format=tsv', '--columns=character,,words'], ['empty column name']),
             (['--format=tsv', '--columns=words,words'], ["'words' twice"]),
@@ -753,7 +784,7 @@ class Checks(unittest.TestCase):
         for option in ('--format=lines|tsv|csv|json|html', '--by-character', '--unique', '--count',
                        '--sort=text|strokes|pinyin|codepoint', '--tone=marks|numbers|none|zhuyin', '--ascii',
                        '--bom', '--file=PATH', '-f,', '--report', '--strict', '--help', '--version', 'Examples:',
-                       '--columns=LIST', '--words=N', 'codepoint|radical'):
+                       '--columns=LIST', '--words=N', 'codepoint|radical', '--header=en|zh|none'):
             self.assertIn(option, text)
         self.assertIn('no syllable of\n', text)  # what zhuyin does with a reading it cannot write
         # Options given with a space before the value work as with '='.

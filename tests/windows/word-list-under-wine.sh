@@ -2,8 +2,9 @@
 # The 生字表 page of the real quorravel.exe under Wine in an X server, driven
 # through XTEST and read back through the clipboard and the files it saves:
 # a lesson pasted into the query box, the page shown, Alt+C giving what
-# quorravel-lookup.exe --format=tsv --unique --count --sort=strokes writes;
-# each option changed with the keys giving the matching option's list (部首和组词
+# quorravel-lookup.exe --format=tsv --unique --count --sort=strokes writes with
+# the list's columns under their Chinese headers;
+# each option changed with the keys giving the matching option's list (更多列
 # too); a save through the system's dialog read back; a save that fails saying
 # so and leaving no file.
 #   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX]
@@ -22,8 +23,12 @@ set_dpi 96
 
 keys() { xdotool key --delay 150 "$@"; sleep 0.7; }
 clipboard() { timeout 10 xclip -o -selection clipboard; }
-# quorravel-lookup.exe's word list of the lesson with these options.
-list_of() { wine "$lookup" --format=tsv "$@" --file "$(winepath -w "$work/lesson.txt")" 2>/dev/null; }
+# quorravel-lookup.exe's word list of the lesson with these options, under
+# the Chinese headers the window writes.
+list_of() { wine "$lookup" --format=tsv --header=zh "$@" --file "$(winepath -w "$work/lesson.txt")" 2>/dev/null; }
+# The list's columns, each character once (with its count) or not.
+once=--columns=character,strokes,reading,readings,count
+every=--columns=character,strokes,reading,readings
 
 # One line: the Windows query box is a one-line box.
 printf '%s' '床前明月光，疑是地上霜。举头望明月，低头思故乡。小明说：“我会写乐字，也会读音乐的乐。” A 𠀀' \
@@ -44,7 +49,7 @@ if start; then
   show_page
   printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
   keys alt+c
-  want=$(list_of --unique --count --sort=strokes)
+  want=$(list_of --unique --count --sort=strokes $once)
   got=$(clipboard)
   [ -n "$want" ] && [ "$got" = "$want" ] && ok "Alt+C copies quorravel-lookup's tsv with --unique --count --sort=strokes" ||
     fail "Alt+C copied:
@@ -54,7 +59,7 @@ $(head -3 <<<"$want")"
   if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot-96.png"; fi
 
   # 2. Each option as the keys change it, then Alt+C again. The walk on the
-  # page: the strip, 每字一次, 排序, 拼音写法, the list, 部首和组词, the buttons.
+  # page: the strip, 每字一次, 排序, 拼音写法, the list, 更多列, the buttons.
   check() {  # what, keys, options...
     local what=$1 moves=$2
     shift 2
@@ -66,12 +71,12 @@ $(head -3 <<<"$want")"
     [ -n "$want" ] && [ "$got" = "$want" ] && ok "$what: as quorravel-lookup $*" || fail "$what: not as quorravel-lookup $*:
 $(head -3 <<<"$got")"
   }
-  check "每字一次 off" "Tab space" --sort=strokes
-  check "排序 拼音" "Tab Down" --sort=pinyin
-  check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin
-  check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin
-  check "部首和组词 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
-    --columns=character,strokes,reading,readings,count,radical,residual,words
+  check "每字一次 off" "Tab space" --sort=strokes $every
+  check "排序 拼音" "Tab Down" --sort=pinyin $every
+  check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin $every
+  check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin $once
+  check "更多列 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
+    --columns=character,strokes,reading,readings,count,radical,residual,words,order
   stop
 fi
 
@@ -84,7 +89,7 @@ if start; then
   xdotool type --delay 30 "$(winepath -w "$work/saved.tsv")"
   keys Return
   for _ in $(seq 50); do [ -f "$work/saved.tsv" ] && break; sleep 0.1; done
-  want=$(list_of --unique --count --sort=strokes)
+  want=$(list_of --unique --count --sort=strokes $once)
   [ -f "$work/saved.tsv" ] && [ "$(cat "$work/saved.tsv")" = "$want" ] &&
     ok "a save as .tsv holds quorravel-lookup's tsv" || fail "the saved .tsv differs from quorravel-lookup's"
   ls -A "$work" | grep -q '^\.quorravel-' && fail "a temporary file was left"
