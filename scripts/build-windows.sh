@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs with mingw-w64 into build-windows/ (Release,
-# Ninja) and packs build-windows/quorravel-<version>-windows-x86_64.zip.
+# Ninja) and packs build-windows/quorravel-<version>-windows-x86_64.zip and,
+# from the same files, the installer build-windows/quorravel-<version>-x64.msi.
 # Extra arguments go to the CMake configure step.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -21,15 +22,16 @@ cmake --build "$build" --parallel
 version=$(sed -n 's/.*kVersionText = "\([^"]*\)".*/\1/p' "$root/src/core/Version.h")
 name="quorravel-$version-windows-x86_64"
 stage="$build/package/$name"
-rm -rf "$build/package" "$build"/quorravel-*-windows-x86_64.zip
+rm -rf "$build/package" "$build"/quorravel-*-windows-x86_64.zip "$build"/quorravel-*-x64.msi
 mkdir -p "$stage"
 for exe in src/app/quorravel.exe src/cli/quorravel-lookup.exe; do
   if [ -f "$build/$exe" ]; then cp "$build/$exe" "$stage/"; fi
 done
 # Text files with CR LF line ends, for any Windows editor; the guide with a
-# byte order mark, so that every Notepad reads it as UTF-8.
+# byte order mark, so that every Notepad reads it as UTF-8, and the
+# packages' names with this version.
 printf '\xef\xbb\xbf' >"$stage/使用说明.txt"
-sed 's/$/\r/' "$root/packaging/windows/使用说明.txt" >>"$stage/使用说明.txt"
+sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/packaging/windows/使用说明.txt" >>"$stage/使用说明.txt"
 for text in LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt \
             LICENSE-CC-BY-SA:LICENSE-CC-BY-SA.txt LICENSE-JIEBA:LICENSE-JIEBA.txt \
             LICENSE-HANZI-WRITER-DATA:LICENSE-HANZI-WRITER-DATA.txt LICENSE-RIME:LICENSE-RIME.txt; do
@@ -47,3 +49,6 @@ with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as archive:
 PY
 )
 echo "build-windows: wrote $build/$name.zip"
+
+# The installer for schools' deployment, with exactly the zip's files.
+"$root/packaging/windows/make-msi.sh" "$stage" "$build/quorravel-$version-x64.msi" "$version"

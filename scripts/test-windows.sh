@@ -22,3 +22,4 @@ echo "test-windows: Wine prefix ready in $(awk "BEGIN { printf \"%.1f\", $(date 
 ctest --test-dir "$build" --output-on-failure --parallel 2
 
 echo "test-windows: $(ls "$build"/quorravel-*-windows-x86_64.zip) checked (WindowsExe.PackageForWindowsUsers)"
+echo "test-windows: $(ls "$build"/quorravel-*-x64.msi) installed, upgraded and removed under Wine (WindowsExe.InstallerUnderWine)"

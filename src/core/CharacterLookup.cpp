@@ -14,9 +14,7 @@ std::u16string UnitsOf(char32_t codePoint) {
 
 namespace {
 
-bool ShowsNothingOfItself(char32_t c) noexcept {
-  return IsWhiteSpaceOrControl(c) || (!IsVisibleCodePoint(c) && !(c >= 0xD800 && c <= 0xDFFF));
-}
+bool ShowsNothingOfItself(char32_t c) noexcept { return !IsVisibleCodePoint(c) && !(c >= 0xD800 && c <= 0xDFFF); }
 
 }  // namespace
 

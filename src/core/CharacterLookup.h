@@ -24,25 +24,9 @@ std::u16string UnitsOf(char32_t codePoint);
 // "U+4E2D", "U+2B5AE": at least four upper-case hex digits.
 std::string CodePointLabel(char32_t codePoint);
 
-// White space (Unicode's White_Space property) or a control character (Cc):
-// what a word list leaves out. Both sets are fixed by Unicode's stability policy.
-constexpr bool IsWhiteSpaceOrControl(char32_t c) noexcept {
-  if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) return true;  // C0, space, DEL, C1, NBSP
-  switch (c) {
-    case 0x1680:
-    case 0x2028:
-    case 0x2029:
-    case 0x202F:
-    case 0x205F:
-    case 0x3000:
-      return true;
-    default:
-      return c >= 0x2000 && c <= 0x200A;
-  }
-}
-
-// What a word list leaves out: white space, control characters and the
-// other characters that show nothing on their own (a byte-order mark, a
+// What a word list leaves out, and what readings in context read through:
+// white space, control characters and the other characters that show
+// nothing on their own (the generated invisible ranges, IsVisibleCodePoint) (a byte-order mark, a
 // zero-width space or joiner, a soft hyphen, a variation selector...), for
 // which the lines print an empty line. A lone surrogate half stays in: the
 // list shows that the text was broken there.

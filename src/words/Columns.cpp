@@ -22,6 +22,7 @@ constexpr std::array kColumns{
     ColumnInfo{Column::Residual,  "residual",  "residual strokes", "部外笔画", "residualStrokes", 80},
     // 组词 runs long: the window's list scrolls sideways for it.
     ColumnInfo{Column::Words,     "words",     "words",            "组词",     "words",           480},
+    ColumnInfo{Column::Certain,   "certain",   "certain",          "读音确定", "certain",         64},
     // 笔顺: one CJK Strokes character a stroke, up to 30 or so.
     ColumnInfo{Column::Order,     "order",     "order",            "笔顺",     "strokeOrder",     320},
 };
@@ -87,6 +88,9 @@ std::string CellTexts::operator()(Column column, const Item& item) {
     }
     case Column::Words:
       if (entry) text = words_.cell(c);
+      break;
+    case Column::Certain:
+      if (!placed_(item).empty()) text = ReadingCertain(item) ? "true" : "false";
       break;
     case Column::Order: {
       std::u16string scratch;

@@ -29,7 +29,9 @@ const ColumnInfo& InfoOf(Column column);
 std::string_view HeaderOf(Column column, Header header);
 
 // Whether a column can differ between two items of one character.
-constexpr bool PerItem(Column column) { return column == Column::Reading || column == Column::Count; }
+constexpr bool PerItem(Column column) {
+  return column == Column::Reading || column == Column::Count || column == Column::Certain;
+}
 
 // The text of a cell as tsv and csv write it and the window shows it, as
 // UTF-8; empty where the table knows nothing. Keeps the readings' texts

@@ -1,5 +1,6 @@
 #include "ContextReadings.h"
 
+#include "CharacterLookup.h"
 #include "Han.h"
 #include "ReadingRules.h"
 #include "Utf.h"
@@ -14,7 +15,12 @@ constexpr std::size_t kContext = 16;
 // 以…为… holds within a short phrase: 以空环境为起点.
 constexpr std::size_t kYiReach = 10;
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == 0xA0; }
+// Unicode's mandatory line breaks (UAX #14: BK, CR, LF, NL): a line is a text of its own, a list's item.
+bool IsLineBreak(char32_t c) { return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+// What shows nothing (white space of any width, a zero-width space, a control): the same words
+// and rules with or without it. A line break stays one: it ends a run of Chinese.
+bool IsSpace(char32_t c) { return ShowsNothing(c); }
+bool IsGap(char32_t c) { return ShowsNothing(c) && !IsLineBreak(c); }
 bool IsHigh(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLow(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
@@ -89,8 +95,23 @@ void ReadingStream::settle(std::size_t end) {
       i = j;
       continue;
     }
-    std::size_t runEnd = j;
-    for (std::size_t k = j; k < end && IsHan(NextCodePoint(buffer_, k));) runEnd = k;
+    // A run: Chinese characters, and what shows nothing between them, read as if it were not there.
+    runUnits_.clear();
+    runAt_.clear();
+    std::size_t runEnd = i;
+    for (std::size_t k = i; k < end;) {
+      const std::size_t from = k;
+      const char32_t c = NextCodePoint(buffer_, k);
+      if (IsHan(c)) {
+        for (std::size_t u = from; u < k; ++u) {
+          runUnits_.push_back(buffer_[u]);
+          runAt_.push_back(static_cast<std::uint32_t>(u));
+        }
+        runEnd = k;
+      } else if (!IsGap(c)) {
+        break;
+      }
+    }
     readRun(i, runEnd);
     i = runEnd;
   }
@@ -106,7 +127,7 @@ std::u16string_view ReadingStream::usualReadingAt(std::u16string_view word, std:
 }
 
 void ReadingStream::readRun(std::size_t start, std::size_t end) {
-  const std::u16string_view run(buffer_.data() + start, end - start);
+  const std::u16string_view run = runUnits_;
   const std::size_t n = run.size();
   best_.assign(n + 1, 0);
   next_.assign(n + 1, 0);
@@ -145,7 +166,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   }
 
   // Readings, word by word, left to right.
-  PlacedReading* out = readings_.data() + (start - taken_);
+  auto placedAt = [&](std::size_t i) -> PlacedReading& { return readings_[runAt_[i] - taken_]; };
   auto wordAt = [&](std::size_t i) -> std::u16string_view { return run.substr(i, next_[i] - i); };
   // The character before the run, white space skipped.
   char32_t beforeRun = 0;
@@ -193,7 +214,7 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       const char32_t c = NextCodePoint(word, k);
       const std::u16string_view syllable =
           syllables ? table_.syllable(syllables[characterIndex++]) : std::u16string_view{};
-      PlacedReading& placed = out[i + at];
+      PlacedReading& placed = placedAt(i + at);
       std::u16string_view rule;
       bool overrides = false;
       if (HasRule(c)) {

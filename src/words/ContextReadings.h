@@ -30,9 +30,12 @@ struct PlacedReading {
 };
 
 // Reads a text that arrives in pieces. The readings depend only on the text,
-// never on where the pieces end: readings are final up to a point where no
-// word and no rule reaches across (between two characters that are not
-// Chinese, the first no white space), and a run of Chinese characters longer
+// never on where the pieces end, nor on what shows nothing between two
+// Chinese characters (a space of any width, a zero-width space): a run of
+// Chinese is read as if it were not there; only a line break ends a run.
+// Readings are final up to a point where no word and no rule reaches across
+// (between two characters that are not Chinese, the first not one that shows
+// nothing), and a run of Chinese characters longer
 // than `maxRun` code units is cut every `maxRun` units, so memory stays flat
 // on a text without punctuation.
 class ReadingStream {
@@ -69,6 +72,8 @@ class ReadingStream {
   std::vector<std::int64_t> best_;       // per code unit of a run: the best path's weight from there
   std::vector<std::uint32_t> next_;      // where the best path's word from there ends
   std::vector<WordInfo> chosen_;         // that word
+  std::u16string runUnits_;              // the run's Chinese characters, without what lies between them
+  std::vector<std::uint32_t> runAt_;     // where each of their code units is in buffer_
 };
 
 // The readings of a whole text, one per code unit.

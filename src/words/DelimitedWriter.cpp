@@ -59,29 +59,35 @@ class DelimitedWriter : public ItemWriter {
     // The same text may come from another source (a word's syllable, a rule)
     // and so another string: compared by its bytes before the row is made again.
     const bool sameReading = last.reading == &reading || (last.reading && *last.reading == reading);
+    const bool certain = ReadingCertain(item);
+    const bool sameCertainty = last.certain == certain;
     last.reading = &reading;
-    if (sameReading && !counted_) {
+    last.certain = certain;
+    if (sameReading && sameCertainty && !counted_) {
       out_.append(last.row);
       return;
     }
-    compose(item, reading, last.row);
+    compose(item, reading, certain, last.row);
     out_.append(last.row);
   }
 
  private:
   struct LastRow {
     const std::string* reading = nullptr;
+    bool certain = true;
     std::string row;
   };
 
-  void compose(const Item& item, const std::string& reading, std::string& row) {
+  void compose(const Item& item, const std::string& reading, bool certain, std::string& row) {
     std::string& kept = rendered_[item];
     if (kept.empty()) render(item, kept);
     row.clear();
     std::size_t at = 0;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (PerItem(columns_[i])) {
-        field(columns_[i] == Column::Count ? std::to_string(item.count) : reading, row, i > 0);
+        if (columns_[i] == Column::Count) field(std::to_string(item.count), row, i > 0);
+        else if (columns_[i] == Column::Certain) field(reading.empty() ? "" : certain ? "true" : "false", row, i > 0);
+        else field(reading, row, i > 0);
         continue;
       }
       const std::size_t end = kept.find('\0', at);

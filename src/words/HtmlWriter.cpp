@@ -2,9 +2,10 @@
 // character's reading in context above it (<ruby>). A character with more
 // than one reading (as the tone style writes them: without tones zhòng and
 // zhōng are one) has the class "several" and a title listing them all; one
-// whose reading is only its usual reading, because nothing in the text
-// decided, also has the class "usual", marked on screen (not in print) so a
-// teacher knows which to check. Everything else (characters the
+// whose reading is only a likely guess (ReadingCertain: nothing in the text
+// decided, and its usual reading is not the one it nearly always has) also
+// has the class "usual", marked on screen (not in print) so a teacher knows
+// which to check. Everything else (characters the
 // table does not know, punctuation, white space) passes through, escaped;
 // line breaks and spaces stay as they are (white-space: pre-wrap), other
 // control characters are dropped, a lone surrogate becomes U+FFFD. The style
@@ -86,7 +87,7 @@ class HtmlWriter : public ItemWriter {
     // piece is <ruby>X<rp>(</rp><rt>, or <ruby class="several" title="..."> for several readings
     // (as shown: without tones there may be one): the class "usual" waits for the reading's source.
     constexpr std::string_view kSeveral = "<ruby class=\"several\"";
-    if (piece.starts_with(kSeveral) && ReadingOnlyUsual(item)) {
+    if (piece.starts_with(kSeveral) && !ReadingCertain(item)) {
       out_.append("<ruby class=\"several usual\"");
       out_.append(std::string_view(piece).substr(kSeveral.size()));
     } else {

@@ -85,6 +85,19 @@ bool ReadingOnlyUsual(const Item& item) {
          (item.readingSource == words::ReadingSource::Usual || item.readingSource == words::ReadingSource::None);
 }
 
+bool ReadingCertain(const Item& item) {
+  const auto& entry = item.result->entry;
+  if (!entry || entry->readings.size() < 2) return true;
+  switch (item.readingSource) {
+    case words::ReadingSource::Word:
+      return true;
+    case words::ReadingSource::Usual:
+      return words::WordTable::BuiltIn().usualReadingSure(item.character.units);
+    default:  // a rule weighs a few neighbours: likely, not sure
+      return false;
+  }
+}
+
 const std::vector<const std::string*>& ReadingText::of(const Item& item) {
   distinct_.clear();
   for (const auto reading : ReadingsOf(item)) {

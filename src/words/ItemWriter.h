@@ -40,6 +40,11 @@ std::u16string_view ReadingOf(const Item& item);
 // Whether the item's reading is the usual reading of a character of several
 // readings, taken because nothing in its context decided.
 bool ReadingOnlyUsual(const Item& item);
+// Whether the item's reading can be relied on: the character has one reading,
+// or its word decided, or the usual reading it took is one that is seldom
+// anything else (WordTable::usualReadingSure: 的 de). A rule's reading, which
+// weighs only a few neighbours, is not. False marks the doubtful few.
+bool ReadingCertain(const Item& item);
 
 class ItemWriter {
  public:

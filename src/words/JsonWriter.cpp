@@ -67,6 +67,7 @@ class JsonWriter : public ItemWriter {
     std::string tail = Key(Column::Reading);
     AppendJsonString(placed_(item), tail);
     tail += item.result->entry ? ",\"found\":true" : ",\"found\":false";
+    if (!ReadingCertain(item)) tail += ",\"certain\":false";
     out_.append(tail);
     out_.append(details_[item]);
     if (count_) {

@@ -23,6 +23,8 @@ bool Value(const RuleContext& c) {
   const bool adjectiveAlone = c.afterClass == 'a' && (!IsHan(c.afterNext) || In(c.afterNext, U"的了则时"));
   return IsCode(c.after) || In(c.afterClass, U"mq") || adjectiveAlone || In(c.after, U"空真假零正负");
 }
+// After a noun, one noun that closes the clause is what it is: 天为蓝，职业为教师。
+bool NounClosing(const RuleContext& c) { return c.afterClass == 'n' && c.afterNext && !IsHan(c.afterNext); }
 bool Literal(char32_t c) { return IsDigit(c) || In(c, U"\"'“‘「-+%"); }
 // A code on the same line just before: %s 为, <参数> 为, %d 行.
 bool CodeBefore(const RuleContext& c) {
@@ -38,7 +40,17 @@ bool Is(std::u16string_view word, std::initializer_list<std::u16string_view> wor
 
 }  // namespace
 
-bool RuleOverridesWord(const RuleContext& c) { return c.character == U'行' && !c.firstInWord && RowCount(c); }
+bool RuleOverridesWord(const RuleContext& c) {
+  switch (c.character) {
+    case U'行':
+      return !c.firstInWord && RowCount(c);
+    case U'重':
+    case U'着':
+      return !c.firstInWord;
+    default:
+      return false;
+  }
+}
 
 std::u16string_view RuleReading(const RuleContext& c) {
   switch (c.character) {
@@ -54,6 +66,7 @@ std::u16string_view RuleReading(const RuleContext& c) {
       // value or a number counts there.
       if ((In(c.beforeClass, U"nbq") || (CodeBefore(c) && (IsHan(c.after) || Literal(c.after)))) && Value(c) && c.after)
         return u"wéi";
+      if (In(c.beforeClass, U"nq") && NounClosing(c)) return u"wéi";
       return {};
     case U'行':
       if (RowCount(c) || In(c.after, U"号数首尾宽高距末")) return u"háng";
@@ -82,17 +95,44 @@ std::u16string_view RuleReading(const RuleContext& c) {
       return {};
     case U'只':
       if (IsNumeral(c.before) || In(c.before, U"每")) return u"zhī";
+      // A demonstrative, then a noun: 这只鸟, 那只小狗 (not 这只是, 这只能).
+      if (In(c.before, U"这那哪某") && In(c.afterClass, U"nzb")) return u"zhī";
       return {};
     case U'地':
-      if (!c.alone || !c.beforeClass) return {};
+      // Land and ground in a word without a reading (满地, 地里) and after 之 (用武之地).
+      if (!c.alone) return In(c.wordClass, U"ns") ? u"dì" : std::u16string_view{};
+      if (c.before == U'之' || c.afterClass == 'f') return u"dì";
+      if (!c.beforeClass) return {};
       if (In(c.beforeClass, U"adzil") || Doubled(c.beforeWord)) return u"de";
+      // An adverbial of two syllables or more before a verb: 兴奋地说, 大声地喊, 一遍又一遍地读.
+      if (c.afterClass == 'v' && c.beforeWord.size() >= 2 && In(c.beforeClass, U"vm")) return u"de";
       if (In(c.beforeClass, U"nrmqfsv")) return u"dì";
       return {};
     case U'得':
-      if (c.alone && In(c.beforeClass, U"rd") && c.afterClass == 'v') return u"děi";
+      // "Must" between its subject and what must be done: 我得走, 你得早点来, 我得回家了.
+      if (c.alone && In(c.beforeClass, U"rd") && In(c.afterClass, U"vdn")) return u"děi";
       return {};
     case U'重':
+      // "How heavy": 有多重.
+      if (!c.firstInWord && c.before == U'多' && c.beforeWord.ends_with(u"有") &&
+          (!IsHan(c.after) || In(c.after, U"吗呢啊呀")))
+        return u"zhòng";
       if ((c.alone && c.afterClass == 'v') || (!c.alone && c.firstInWord && c.wordClass == 'v')) return u"chóng";
+      return {};
+    case U'长':
+      // "To grow" before its result or 得: 长高了, 长大, 长得很快 (现代汉语词典: 长 zhǎng 生长).
+      if (c.alone && In(c.after, U"高大胖壮得出满")) return u"zhǎng";
+      return {};
+    case U'干':
+      // Dry, said of a thing: 衣服干了, 很干 (not 他干了 "did", 不干 "won't do").
+      if (c.alone && (c.beforeClass == 'n' || In(c.before, U"很太真挺")) &&
+          (!IsHan(c.after) || In(c.after, U"了啦吗呢的")))
+        return u"gān";
+      return {};
+    case U'着':
+      // The durative particle after a verb, before what it holds: 穿着一条裙子 (the noun 穿着 is zhuó).
+      if (!c.alone && !c.firstInWord && c.wordClass == 'v' && (IsNumeral(c.after) || In(c.afterClass, U"mq")))
+        return u"zhe";
       return {};
     case U'还':
       if (c.firstInWord && In(c.after, U"钱款债账贷书给")) return u"huán";

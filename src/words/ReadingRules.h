@@ -7,7 +7,8 @@
 //       为起点); after 其 之 (称其为); after 则 若 如果 均 (则为真, 如果为负数) and,
 //       before a value, after 皆 都 亦 也 仍 (都为空); after a noun or a code
 //       or measure word before a value: a code, a number, an adjective or measure word, 空 真 假
-//       零 正 负 (大小为 10, 主体为空, <参数> 为 "-"). Not before a pronoun, 此 了 何
+//       零 正 负 (大小为 10, 主体为空, <参数> 为 "-"), or one noun that closes the
+//       clause (天为蓝，职业为教师。). Not before a pronoun, 此 了 何
 //       之 (都为他, 为此). Otherwise the usual wèi ("for").
 //   行  háng counting rows or naming a row: after a numeral, 第, 每, 几, 多, 首,
 //       末, 该, 此, 续 or a digit (第三行, 每行, 第 3 行, 该行), before 号 数 首 尾
@@ -24,14 +25,26 @@
 //       phrase or before 的 了 (一副可怜相); otherwise xiāng ("mutually").
 //   当  dàng in 上…的当 ("be taken in"): alone after 的, closing a phrase or
 //       before 了 啦 (上了他的当); otherwise dāng.
-//   只  zhī, the measure word, after a numeral or a digit (一只, 两只); else zhǐ.
+//   只  zhī, the measure word, after a numeral or a digit (一只, 两只), or after a
+//       demonstrative before a noun (这只鸟, not 这只是); else zhǐ.
 //   地  de after an adjective, an adverb, a state word, an idiom or a doubled
-//       word (认真地, 慢慢地); dì after a noun, a pronoun, a numeral or a verb
-//       (这块地, 种地).
-//   得  děi ("must") after a pronoun or an adverb and before a verb (我得走,
-//       还得去); otherwise de. 的 了 着 alone are the particles de le zhe.
+//       word (认真地, 慢慢地), or after a verb or numeral phrase of two
+//       syllables or more before a verb (兴奋地说, 一遍又一遍地读: 现代汉语词典,
+//       地 de, 用在状语后); dì after a noun, a pronoun, a numeral or a verb
+//       (这块地, 种地), after 之 or before a localizer (用武之地, 地里), and in a
+//       noun or place word the dictionary does not read (满地).
+//   得  děi ("must") after a pronoun or an adverb and before a verb, an adverb or
+//       a verb phrase (我得走, 还得去, 你得早点来); otherwise de. 的 了 着 alone
+//       are the particles de le zhe.
 //   重  chóng ("again") before a verb, or at the head of a verb that no
-//       dictionary reads (重写); otherwise zhòng.
+//       dictionary reads (重写); zhòng in "how heavy" (有多重), over the word
+//       多重 duōchóng; otherwise zhòng.
+//   长  zhǎng ("to grow") alone before its result or 得 (长高了, 长得很快);
+//       otherwise its word's reading or the usual cháng.
+//   干  gān ("dry") said of a thing or after an adverb of degree, closing the
+//       phrase or before 了 (衣服干了, 很干); otherwise gàn.
+//   着  zhe, the durative particle, ending a verb that a numeral or measure
+//       word follows (穿着一条裙子: the noun 穿着 is chuānzhuó).
 //   还  huán before what is given back: 钱 款 债 账 贷 书 给; otherwise hái.
 #pragma once
 
@@ -58,13 +71,13 @@ struct RuleContext {
 // Whether any rule speaks of the character (the others skip the context).
 constexpr bool HasRule(char32_t c) {
   return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还' || c == U'过' ||
-         c == U'相' || c == U'当';
+         c == U'相' || c == U'当' || c == U'干' || c == U'着' || c == U'长';
 }
 
 // The reading a rule gives, or empty when no rule decides.
 std::u16string_view RuleReading(const RuleContext& context);
 
-// Whether a rule may replace the reading of a word the dictionary reads (only 行 after a numeral).
+// Whether a rule may replace the reading of a word the dictionary reads (行 after a numeral, 有多重, 穿着一条).
 bool RuleOverridesWord(const RuleContext& context);
 
 }  // namespace quorravel::words

@@ -16,7 +16,7 @@
 namespace quorravel::words {
 namespace {
 
-constexpr std::uint32_t kIsWord = 1, kIsPrefix = 2, kHasReading = 4;
+constexpr std::uint32_t kIsWord = 1, kIsPrefix = 2, kHasReading = 4, kUsualSure = 8;
 
 std::string_view Field(std::string_view& line) {
   const std::size_t tab = line.find('\t');
@@ -59,6 +59,7 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
     double frequency;
     char wordClass;
     std::vector<std::uint16_t> reading;
+    bool usualSure;
   };
   std::vector<Row> rows;
   std::map<std::u16string, std::uint16_t> syllableIds;
@@ -69,8 +70,8 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     if (line.empty() || line.front() == '#') continue;
-    const std::string_view word = Field(line), frequency = Field(line), wordClass = Field(line), reading = line;
-    Row row{s.keys.size(), 0, 0, wordClass.empty() ? '\0' : wordClass.front(), {}};
+    const std::string_view word = Field(line), frequency = Field(line), wordClass = Field(line), reading = Field(line);
+    Row row{s.keys.size(), 0, 0, wordClass.empty() ? '\0' : wordClass.front(), {}, line == "sure"};
     if (DecodeUtf8(word, false, s.keys).invalid) throw std::invalid_argument("word table: invalid UTF-8");
     row.keyLength = s.keys.size() - row.keyAt;
     for (const char digit : frequency) {
@@ -135,8 +136,11 @@ WordTable::WordTable(std::string_view text) : storage_(std::make_shared<Storage>
       const auto weight = static_cast<std::int32_t>(std::lround(1000 * (std::log(row.frequency) - logTotal)));
       if (weight < -32768) throw std::invalid_argument("word table: a weight below 16 bits");
       n[1] = static_cast<std::uint32_t>(s.readings.size() << 8) | static_cast<unsigned char>(row.wordClass);
-      n[2] = (n[2] & 0xFF000000u) | ((n[2] >> 16 & 0xFF) | kIsWord | (row.reading.empty() ? 0 : kHasReading)) << 16 |
-             (static_cast<std::uint32_t>(weight) & 0xFFFF);
+      n[2] =
+          (n[2] & 0xFF000000u) |
+          ((n[2] >> 16 & 0xFF) | kIsWord | (row.reading.empty() ? 0 : kHasReading) | (row.usualSure ? kUsualSure : 0))
+              << 16 |
+          (static_cast<std::uint32_t>(weight) & 0xFFFF);
       s.readings.insert(s.readings.end(), row.reading.begin(), row.reading.end());
     }
   }
@@ -208,6 +212,24 @@ WordTable::Found WordTable::find(std::u16string_view text, std::uint64_t hash) c
     found.word = {static_cast<std::int16_t>(n[2] & 0xFFFF), static_cast<char>(n[1] & 0xFF),
                   flags & kHasReading ? a_.readings + (n[1] >> 8) : nullptr};
   return found;
+}
+
+bool WordTable::usualReadingSure(std::u16string_view character) const {
+  std::uint32_t flags = 0;
+  if (character.size() == 1) {
+    flags = a_.singles[character[0]] >> 16 & 0xFF;
+  } else if (const Found found = find(character); found.isWord) {
+    const std::uint64_t hash = HashOf(character);
+    for (std::size_t at = FirstSlot(hash, a_.slotCount);; at = at + 1 == a_.slotCount ? 0 : at + 1) {
+      const std::uint32_t* n = a_.slots + at * 3;
+      if ((n[0] & 0xFF) == 0) break;
+      if ((n[0] & 0xFF) == character.size() && SameUnits(character, a_.keys + (n[0] >> 8))) {
+        flags = n[2] >> 16 & 0xFF;
+        break;
+      }
+    }
+  }
+  return (flags & kUsualSure) != 0;
 }
 
 std::u16string_view WordTable::usualReading(std::u16string_view character) const {

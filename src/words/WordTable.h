@@ -89,6 +89,9 @@ class WordTable {
   }
   // The usual reading of a character the table gives more than one reading, else empty.
   std::u16string_view usualReading(std::u16string_view character) const;
+  // Whether that usual reading is so much the usual one that taking it, with
+  // nothing in the context to decide, is seldom wrong (的 de, 了 le).
+  bool usualReadingSure(std::u16string_view character) const;
   std::int32_t unknownWeight() const { return a_.unknownWeight; }
   std::size_t maxWordUnits() const { return a_.maxWordUnits; }
 

@@ -156,12 +156,13 @@ class Formats(unittest.TestCase):
         page = parse_html(out)
         self.assertTrue({'html', 'head', 'style', 'body'} <= page.tags)
         # The reading at its place above each character; every reading in the title of a polyphonic one;
-        # "usual" where only the usual reading decided (a character standing alone, no rule).
+        # "usual" where only the usual reading decided (a character standing alone, no rule) and it is a guess:
+        # not on 中 alone, nearly always zhōng.
         self.assertEqual([(r['base'], r['rt'], r['class'], r['title']) for r in page.rubies], [
-            ('中', 'zhōng', 'several usual', 'zhōng, zhòng'),
+            ('中', 'zhōng', 'several', 'zhōng, zhòng'),
             ('乄', 'shī', 'several usual', 'shī, mē'),  # the table's empty middle reading is not shown
-            ('中', 'zhōng', 'several usual', 'zhōng, zhòng'),
-            ('卡', 'kǎ', 'several usual', 'kǎ, qiǎ'),
+            ('中', 'zhōng', 'several', 'zhōng, zhòng'),
+            ('卡', 'kǎ', 'several', 'kǎ, qiǎ'),  # alone nearly always kǎ
             ('𫖮', 'yǐ', None, None),
         ])
         # A word decides: neither is marked, and 行 is read as in 银行.
@@ -315,6 +316,22 @@ class Columns(unittest.TestCase):
         self.assertEqual(table, [['reading', 'character', 'radical', 'residual strokes'],
                                  ['yín', '银', '钅', '6'], ['háng', '行', '行', '0'],
                                  ['xíng', '行', '行', '0'], ['zǒu', '走', '走', '0']])
+
+    def test_certain_column_marks_only_the_guesses(self):
+        # 长 alone is a guess (cháng or zhǎng); 的 alone is nearly always de; a word decides 银行; x has no reading.
+        for fmt in ('tsv', 'csv'):
+            with self.subTest(fmt):
+                table = self.table('--columns=character,reading,certain', '长的银行x', fmt=fmt)
+                self.assertEqual(table, [['character', 'reading', 'certain'], ['长', 'cháng', 'false'],
+                                         ['的', 'de', 'true'], ['银', 'yín', 'true'], ['行', 'háng', 'true'],
+                                         ['x', '', '']])
+        # The same character certain in one place and not in another: the row is made again.
+        table = self.table('--columns=reading,certain', '长度长')
+        self.assertEqual(table[1:], [['cháng', 'true'], ['dù', 'true'], ['cháng', 'false']])
+        # A rule weighs a few neighbours: its reading is likely, not certain.
+        self.assertEqual(self.table('--columns=reading,certain', '第三行')[3], ['háng', 'false'])
+        items = json.loads(ok('--format=json', '长的'))
+        self.assertEqual([i.get('certain') for i in items], [False, None])
 
     def test_words_cell_holds_words_with_readings(self):
         table = self.table('--columns=character,words', '--tone=numbers', '行x')
@@ -579,9 +596,9 @@ class DistinctReadings(unittest.TestCase):
                          [['zhong'], ['a']])
         self.assertEqual(parse_tsv(ok('--format=tsv', '--tone=none', '中')), [('中', 4, ['zhong'], 'zhong')])
         # Without tones 中 shows one reading: not marked, though only its usual reading decided.
-        ruby = parse_html(ok('--format=html', '--tone=none', '中卡')).rubies
+        ruby = parse_html(ok('--format=html', '--tone=none', '中长')).rubies
         self.assertEqual([(r['rt'], r['class'], r['title']) for r in ruby],
-                         [('zhong', None, None), ('ka', 'several usual', 'ka, qia')])
+                         [('zhong', None, None), ('chang', 'several usual', 'chang, zhang')])
 
     def test_toneless_readings_follow_the_marked_ones_in_order_of_first_appearance(self):
         text = '啊' + ''.join(chr(c) for c in range(0x4E00, 0x5A00))  # 中 at U+4E2D

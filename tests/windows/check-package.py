@@ -4,7 +4,8 @@ holding exactly the two programs, the guide 使用说明.txt and the licenses; t
 programs stripped (no debug sections) and importing only system DLLs is
 checked elsewhere; the text files with Windows line ends only, the guide in
 UTF-8 with a byte order mark, in Chinese with an English part, naming what to
-start and the console companion's word-list example.
+start, the installer's silent commands and the console companion's
+word-list example.
 
     check-package.py OBJDUMP BUILD-DIR
 """
@@ -60,9 +61,12 @@ def main():
         chinese = sum(1 for c in guide if "\u4e00" <= c <= "\u9fff")
         check(chinese > 200, f"使用说明.txt is written in Chinese ({chinese} ideographs)")
         check("English" in guide and "double-click" in guide, "使用说明.txt has an English part")
+        version = folder[len("quorravel-"): -len("-windows-x86_64")]
         for needed in ("quorravel.exe", "quorravel-lookup.exe --format=csv --bom --unique --sort=strokes -f 课文.txt > 生字表.csv",
-                       *LICENSES, "关于", "查询"):
+                       *LICENSES, "关于", "查询", f"msiexec /i quorravel-{version}-x64.msi /qn",
+                       f"msiexec /x quorravel-{version}-x64.msi /qn", "汉字笔画拼音查询"):
             check(needed in guide, f"使用说明.txt names {needed}")
+        check("@" not in guide, "使用说明.txt has every placeholder filled in")
         check("apt-get" not in guide and "```" not in guide, "使用说明.txt has no developer commands or Markdown")
 
     with tempfile.TemporaryDirectory() as unpacked:

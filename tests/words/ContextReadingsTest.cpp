@@ -5,6 +5,7 @@
 // pieces end.
 #include "ContextReadings.h"
 
+#include "Han.h"
 #include "Utf.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,45 @@ const Sentence kSentences[] = {
     // 不 and 对 are each far more frequent than 不对: 不 stands alone, bù (the table lists bú first), never
     // bú before the fourth tone.
     {"no_sandhi", u"不对", {{0, u"bù", Source::Usual}}},
+    // What shows nothing between two Chinese characters is read as if it were not there.
+    {"space_row_named", u"标题 行", {{3, u"háng", Source::Rule}}},
+    {"ideographic_space_row", u"输入\u3000行", {{3, u"háng", Source::Rule}}},
+    {"space_copula", u"设置 为默认值", {{3, u"wéi", Source::Rule}}},
+    {"em_space_copula", u"设置\u2003为默认值", {{3, u"wéi", Source::Rule}}},
+    {"zero_width_space_word", u"银\u200B行", {{2, u"háng", Source::Word}}},
+    // A line break ends a run: the lines of a list are read each on its own.
+    {"line_break_ends_a_run", u"标题\n行", {{3, u"xíng", Source::Usual}}},
+    // Words the table has no reading of take the readings of the words inside them.
+    {"inner_words_read",
+     u"兴奋不已，毫无用处，喷薄而出，音乐堂",
+     {{0, u"xīng", Source::Word}, {8, u"chu", Source::Word}, {11, u"bó", Source::Word}, {16, u"yuè", Source::Word}}},
+    // A verb said twice takes the verb's reading (现代汉语词典: 数 shǔ, 量 liáng).
+    {"reduplicated_verb", u"数一数，量了量", {{0, u"shǔ", Source::Word}, {4, u"liáng", Source::Word}}},
+    // The standard's readings (data/standard-readings.tsv).
+    {"standard_corrections",
+     u"运转，薄膜，卡住，多少，长钉",
+     {{1, u"zhuàn", Source::Word},
+      {3, u"báo", Source::Word},
+      {6, u"qiǎ", Source::Word},
+      {10, u"shɑo", Source::Word},
+      {13, u"dīng", Source::Word}}},
+    // Constructions that decide the part of speech.
+    {"measure_after_demonstrative", u"这只鸟和那只小狗", {{1, u"zhī", Source::Rule}, {5, u"zhī", Source::Rule}}},
+    {"only_after_demonstrative", u"这只是开始", {{1, u"zhǐ", Source::Word}}},
+    {"adverbial_de_two_syllables", u"他兴奋地说", {{3, u"de", Source::Rule}}},
+    {"adverbial_de_numeral_phrase", u"一遍又一遍地读", {{5, u"de", Source::Rule}}},
+    {"land_after_zhi", u"无用武之地", {{4, u"dì", Source::Word}}},
+    {"land_in_a_place_word", u"在地里干活", {{1, u"dì", Source::Rule}}},
+    {"land_all_over", u"落叶满地。", {{3, u"dì", Source::Rule}}},
+    {"must_before_verb_phrase", u"我得回家了", {{1, u"děi", Source::Rule}}},
+    {"dry_said_of_a_thing", u"衣服干了", {{2, u"gān", Source::Rule}}},
+    {"do_said_of_someone", u"他干了一天", {{1, u"gàn", Source::Usual}}},
+    {"how_heavy", u"这块石头有多重？", {{6, u"zhòng", Source::Rule}}},
+    {"durative_zhe_before_numeral", u"她穿着一条裙子", {{2, u"zhe", Source::Rule}}},
+    {"copula_noun_closing", u"天为蓝，火为红。", {{1, u"wéi", Source::Rule}, {5, u"wéi", Source::Rule}}},
+    {"for_a_noun_phrase", u"人民为国家服务", {{2, u"wèi", Source::Usual}}},
+    {"grow_before_result", u"弟弟长高了，长得很快", {{2, u"zhǎng", Source::Rule}, {6, u"zhǎng", Source::Rule}}},
+    {"long_alone", u"这条路很长。", {{4, u"cháng", Source::Usual}}},
     // The fallback: a character alone, nothing to decide.
     {"usual_alone", u"长", {{0, u"cháng", Source::Usual}}},
     // A character of one reading and one no table knows: nothing found in context.
@@ -179,7 +219,7 @@ void ExpectSame(const std::vector<PlacedReading>& a, const std::vector<PlacedRea
 // Every place a piece may end, on a text with words, rules that look across
 // white space and digits, and a character above U+FFFF.
 TEST(Stream, ReadingsDoNotDependOnWherePiecesEnd) {
-  const std::u16string text = u"大小为 10，第 3 行：设置为默认值。他在银行𠀀工作，约束中的变量一行代码";
+  const std::u16string text = u"大小为 10，第 3 行：设置 为默认值。他在银\u3000行𠀀工作，约束中的变量一行代码";
   for (const std::size_t maxRun : {std::size_t{4096}, std::size_t{5}}) {
     const auto whole = ReadInPieces(text, {}, maxRun);
     for (std::size_t cut = 1; cut < text.size(); ++cut) {
@@ -190,6 +230,33 @@ TEST(Stream, ReadingsDoNotDependOnWherePiecesEnd) {
     for (std::size_t cut = 1; cut < text.size(); ++cut)
       if (!(text[cut] >= 0xDC00 && text[cut] <= 0xDFFF)) everyUnit.push_back(cut);
     ExpectSame(ReadInPieces(text, everyUnit, maxRun), whole, "one unit at a time");
+  }
+}
+
+// Real sentences (from the reading sets' Debian sources): a space of any kind
+// put between two Chinese characters changes no reading.
+TEST(WhiteSpace, ReadingsDoNotChangeWhereverASpaceStands) {
+  const std::u16string sentences[] = {
+      u"由于安装了重要安全更新，请重新启动计算机以完成更新。",
+      u"启动时不要清除环境变量",
+      u"一段时间后（确切的数量将取决于磁盘的实际大小），RAID 阵列将切换到状态。",
+      u"若条件成立则为真，设置为默认值，跳过标题行",
+      u"他兴奋地说：我得回家了，衣服干了。",
+  };
+  const char16_t spaces[] = {u' ', u'\t', 0xA0, 0x1680, 0x2002, 0x2003, 0x2009, 0x200B, 0x202F, 0x205F, 0x3000, 0xFEFF};
+  for (const std::u16string& sentence : sentences) {
+    const std::vector<PlacedReading> plain = ReadInContext(sentence);
+    for (std::size_t at = 1; at < sentence.size(); ++at) {
+      if (!IsHan(sentence[at - 1]) || !IsHan(sentence[at])) continue;
+      for (const char16_t space : spaces) {
+        std::u16string spaced = sentence;
+        spaced.insert(at, 1, space);
+        std::vector<PlacedReading> readings = ReadInContext(spaced);
+        ASSERT_EQ(readings[at].source, Source::None);
+        readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(at));
+        ExpectSame(readings, plain, Show(spaced));
+      }
+    }
   }
 }
 

@@ -75,6 +75,43 @@ class Standard(unittest.TestCase):
         self.assertEqual(chosen["东西"], ["dōng", "xi"])  # a proper noun counts only when alone
 
 
+class InnerWords(unittest.TestCase):
+    TABLE = {"兴": ["xìng", "xīng"], "奋": ["fèn"], "不": ["bú", "bù"], "已": ["yǐ"], "高": ["gāo"],
+             "采": ["cǎi"], "烈": ["liè"], "重": ["zhòng", "chóng"], "写": ["xiě"]}
+    USUAL = {"兴": "xìng", "不": "bù", "重": "zhòng"}
+
+    def test_a_word_without_a_reading_takes_its_inner_words(self):
+        rows = {"兴奋": (2575, "v", ["xīng", "fèn"]), "不已": (1069, "d", ["bù", "yǐ"]),
+                "兴奋不已": (40, "i", None), "兴": (100, "v", ["xìng"]), "奋": (50, "v", None),
+                "兴高采烈": (90, "i", None), "高": (900, "a", None), "采": (90, "v", None), "烈": (90, "a", None),
+                "重写": (30, "v", None), "重": (500, "a", ["zhòng"]), "写": (800, "v", None)}
+        composed = gen_words.composed_readings(rows, self.TABLE, self.USUAL)
+        self.assertEqual(composed, {"兴奋不已": (["xīng", "fèn", "bù", "yǐ"], ["xìng", "fèn", "bù", "yǐ"])})
+
+    def test_the_split_follows_the_frequencies(self):
+        import math
+        rows = {"中": (100, "", None), "中的": (1, "", None), "的": (1000, "", None), "约束": (50, "", None)}
+        log_total = math.log(sum(f for f, _, _ in rows.values()))
+        self.assertEqual(gen_words.best_split("约束中的", rows, log_total), ["约束", "中", "的"])
+
+
+class ReduplicatedVerbs(unittest.TestCase):
+    def test_the_reading_with_the_most_verb_senses(self):
+        entries = cedict.parse_cedict(
+            "數 数 [shu3] /to count/to count as; to regard as/to enumerate; to list/\n"
+            "數 数 [shu4] /number; figure/several; a few/\n"
+            "量 量 [liang2] /to measure/\n"
+            "量 量 [liang4] /capacity/quantity/amount/to estimate/\n"
+            "行 行 [hang2] /row/line/classifier for rows/\n"
+            "行 行 [xing2] /to walk/to go/to travel/\n"
+            "好 好 [hao3] /good/well/\n")
+        table = {"数": ["shù", "shǔ", "shuò"], "量": ["liàng", "liáng"], "行": ["xíng", "háng"],
+                 "好": ["hǎo", "hào"]}
+        verbs = gen_words.verb_readings(entries, table)
+        self.assertEqual(verbs, {"数": "shǔ", "量": "liáng"})  # 行 is a measure word too, 好 no verb
+        self.assertEqual(gen_words.reduplicated_verbs(verbs)["量了量"], ["liáng", "le", "liáng"])
+
+
 class Sources(unittest.TestCase):
     def test_a_line_that_is_no_entry_is_refused(self):
         with self.assertRaises(cedict.SourceError):
