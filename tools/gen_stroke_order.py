@@ -54,7 +54,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import hanzi_writer_data  # noqa: E402
 import stroke_forms  # noqa: E402
-from gen_chartable import UNICODE_DIR, GenError as UnihanError, read_unihan, write_atomically  # noqa: E402
+from gen_chartable import UNICODE_DIR, GenError as UnihanError, check_or_write, read_unihan  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
@@ -224,19 +224,8 @@ def main(argv=None):
             print(f"{char}\tU+{ord(char):04X}\t{kind}\t{detail}")
         print(f"gen_stroke_order: {summary}", file=sys.stderr)
         return 0
-    outputs = [(ORDER, order_text), (FORMS, forms_text)]
-    if args.check:
-        stale = [p for p, text in outputs if not p.exists() or p.read_bytes() != text.encode("utf-8")]
-        for path in stale:
-            print(f"gen_stroke_order: {path} is not what the generator makes from its sources; "
-                  "regenerate it with /usr/bin/python3 tools/gen_stroke_order.py", file=sys.stderr)
-        if not stale:
-            print(f"gen_stroke_order: up to date ({summary})")
-        return 1 if stale else 0
-    for path, text in outputs:
-        write_atomically(path, text.encode("utf-8"))
-    print(f"gen_stroke_order: wrote {ORDER.name} and {FORMS.name} ({summary})")
-    return 0
+    return check_or_write("gen_stroke_order", [(ORDER, order_text), (FORMS, forms_text)], summary, args.check,
+                          "its sources")
 
 
 if __name__ == "__main__":
