@@ -12,6 +12,9 @@ from the license files of the source tree:
   words of each character, data/char-words.txt), adapted
   from CC-CEDICT (CC BY-SA 4.0) with jieba's word frequencies (MIT), also
   built into both programs; each file opens with its attribution.
+- LICENSE-HANZI-WRITER-DATA and LICENSE-RIME: the stroke orders
+  (data/stroke-order.txt), read from hanzi-writer-data's median lines (Arphic
+  Public License) and Rime's stroke dictionary (LGPL-3), built into both programs.
 
 Every text is copied in full, since none is among Debian's common licenses.
 """
@@ -64,6 +67,10 @@ def main():
     uni = read(root, "LICENSE-UNICODE")
     cc_by_sa = read(root, "LICENSE-CC-BY-SA")
     jieba = read(root, "LICENSE-JIEBA")
+    arphic = read(root, "LICENSE-HANZI-WRITER-DATA")
+    rime = read(root, "LICENSE-RIME")
+    if "ARPHIC PUBLIC LICENSE" not in arphic or "GNU LESSER GENERAL PUBLIC LICENSE" not in rime:
+        sys.exit("make-copyright: LICENSE-HANZI-WRITER-DATA or LICENSE-RIME is not the expected text")
     if "Attribution-ShareAlike 4.0 International" not in cc_by_sa or "Sun Junyi" not in jieba:
         sys.exit("make-copyright: LICENSE-CC-BY-SA or LICENSE-JIEBA is not the expected text")
     ours, theirs = copyright_holders(mit), copyright_holders(uni)
@@ -95,10 +102,20 @@ def main():
         " dictionary (python3-jieba 0.42.1), by tools/gen_words.py and\n"
         " tools/gen_char_words.py, and built into /usr/bin/quorravel and\n"
         " /usr/bin/quorravel-lookup.",
+        "Files: data/stroke-order.txt\n data/stroke-forms.txt\n"
+        "Copyright: 1999 Arphic Technology Co., Ltd. (hanzi-writer-data, Make Me a Hanzi)\n"
+        " GONG Chen, Kunki Chiu, 雪齋, 四季的風 (rime-stroke)\n"
+        "License: Arphic-1999 and LGPL-3\n"
+        "Comment: Each stroke's form read from the median lines of hanzi-writer-data\n"
+        " 2.0.1 (npm) and its five-class code checked against Rime's stroke\n"
+        " dictionary (Debian's rime-data-stroke), by tools/gen_stroke_order.py, and\n"
+        " built into /usr/bin/quorravel and /usr/bin/quorravel-lookup.",
         f"License: MIT\n{as_field_body(mit)}",
         f"License: {uni_name}\n{as_field_body(uni)}",
         f"License: CC-BY-SA-4.0\n{as_field_body(cc_by_sa)}",
         f"License: Expat\n{as_field_body(jieba)}",
+        f"License: Arphic-1999\n{as_field_body(arphic)}",
+        f"License: LGPL-3\n{as_field_body(rime)}",
     ]
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n\n".join(paragraphs) + "\n")

@@ -556,6 +556,23 @@ def write_atomically(path, data):
         raise
 
 
+def check_or_write(program, outputs, summary, check, sources):
+    """Writes [(path, text)], or with check compares them with the committed files;
+    the exit status, as each generator's main returns it."""
+    if check:
+        stale = [p for p, text in outputs if not p.exists() or p.read_bytes() != text.encode("utf-8")]
+        for path in stale:
+            print(f"{program}: {path} is not what the generator makes from {sources}; "
+                  f"regenerate it with /usr/bin/python3 tools/{program}.py", file=sys.stderr)
+        if not stale:
+            print(f"{program}: up to date ({summary})")
+        return 1 if stale else 0
+    for path, text in outputs:
+        write_atomically(path, text.encode("utf-8"))
+    print(f"{program}: wrote {' and '.join(p.name for p, _ in outputs)} ({summary})")
+    return 0
+
+
 def describe_difference(old, new):
     old_lines, new_lines = old.split("\n"), new.split("\n")
     differing = [i for i in range(max(len(old_lines), len(new_lines)))

@@ -60,7 +60,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 # The character table's generator reads Unihan and the curated files the same way.
-from gen_chartable import GenError, curated_rows, read_unihan, write_atomically  # noqa: E402
+from gen_chartable import GenError, check_or_write, curated_rows, read_unihan  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
@@ -257,19 +257,8 @@ def main(argv=None):
         sys.stdout.write(radicals)
         return 0
     summary = ", ".join(f"{v} {k}" for k, v in sorted(stats.items()))
-    outputs = [(RADICAL_TABLE, table), (RADICALS, radicals)]
-    if args.check:
-        stale = [p for p, text in outputs if not p.exists() or p.read_bytes() != text.encode("utf-8")]
-        for path in stale:
-            print(f"gen_radicals: {path} is not what the generator makes from Unihan and data/; "
-                  "regenerate it with /usr/bin/python3 tools/gen_radicals.py", file=sys.stderr)
-        if not stale:
-            print(f"gen_radicals: up to date ({summary})")
-        return 1 if stale else 0
-    for path, text in outputs:
-        write_atomically(path, text.encode("utf-8"))
-    print(f"gen_radicals: wrote {RADICAL_TABLE.name} and {RADICALS.name} ({summary})")
-    return 0
+    return check_or_write("gen_radicals", [(RADICAL_TABLE, table), (RADICALS, radicals)], summary, args.check,
+                          "Unihan and data/")
 
 
 if __name__ == "__main__":

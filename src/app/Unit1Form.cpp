@@ -140,8 +140,8 @@ void TForm1::CreateWordListTab() {
       return String();
     return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<std::size_t>(column)));
   };
-  CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 124,
-                                                .Height = 21, .TabOrder = 4, .Caption = u"部首和组词(&R)"},
+  CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
+                                                .Height = 21, .TabOrder = 4, .Caption = u"更多列(&R)"},
                                     false);
   CheckBox_Radicals->OnClick = Handler(this, &TForm1::WordListOptionChange);
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,

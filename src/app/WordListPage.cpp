@@ -27,7 +27,7 @@ std::vector<words::Column> ListColumns(const WordListChoices& choices) {
   using C = words::Column;
   std::vector<C> columns{C::Character, C::Strokes, C::Reading, C::Readings};
   if (choices.unique) columns.push_back(C::Count);
-  if (choices.radicals) columns.insert(columns.end(), {C::Radical, C::Residual, C::Words});
+  if (choices.radicals) columns.insert(columns.end(), {C::Radical, C::Residual, C::Words, C::Order});
   return columns;
 }
 

@@ -25,14 +25,15 @@ struct WordListChoices {
   bool unique = true;  // each character once, with its count
   words::SortOrder sort = words::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
-  bool radicals = false;  // 部首, 部外笔画 and 组词 as well
+  bool radicals = false;  // 更多列: 部首, 部外笔画, 组词 and 笔顺 as well
 
   bool operator==(const WordListChoices&) const = default;
 };
 
 // The list's columns in order: the character, its strokes, its reading in
 // the text and all its readings; its count when each character comes once;
-// with the radicals, its radical, the strokes besides it and its words.
+// with the radicals, its radical, the strokes besides it, its words and its
+// stroke order.
 std::vector<words::Column> ListColumns(const WordListChoices& choices);
 
 // What quorravel-lookup is given to write the same list in `format`:

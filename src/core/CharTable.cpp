@@ -10,7 +10,7 @@ CharTable::CharTable(std::vector<std::u16string_view> lines) : lines_(std::move(
 
 namespace detail {
 
-CharTable LoadEmbeddedTable(const EmbeddedTable& embedded) {
+std::vector<std::u16string_view> EmbeddedLines(const EmbeddedTable& embedded) {
   // Locals, so the compiler need not reload them after every store into the vector.
   const char16_t* const text = embedded.text;
   const std::uint32_t* const starts = embedded.lineStarts;
@@ -18,8 +18,10 @@ CharTable LoadEmbeddedTable(const EmbeddedTable& embedded) {
   std::vector<std::u16string_view> lines;
   lines.reserve(count);
   for (std::size_t i = 0; i < count; ++i) lines.emplace_back(text + starts[i], starts[i + 1] - starts[i]);
-  return CharTable(std::move(lines));
+  return lines;
 }
+
+CharTable LoadEmbeddedTable(const EmbeddedTable& embedded) { return CharTable(EmbeddedLines(embedded)); }
 
 }  // namespace detail
 

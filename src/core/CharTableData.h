@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace quorravel {
 class CharTable;
@@ -28,8 +30,13 @@ extern const EmbeddedTable kRadicalTable;
 extern const EmbeddedTable kRadicals;
 // data/char-words.txt, in quorravel_core (CharWords.h).
 extern const EmbeddedTable kCharWords;
+// data/stroke-forms.txt and data/stroke-order.txt, in quorravel_core (StrokeOrder.h).
+extern const EmbeddedTable kStrokeForms;
+extern const EmbeddedTable kStrokeOrder;
 
-// A table over the embedded lines (views into the static text).
+// The embedded lines, as views into the static text.
+std::vector<std::u16string_view> EmbeddedLines(const EmbeddedTable& embedded);
+// A table over the embedded lines.
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded);
 
 }  // namespace quorravel::detail

@@ -1,6 +1,7 @@
 #include "Columns.h"
 
 #include "Radicals.h"
+#include "StrokeOrder.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr std::array kColumns{
     // 组词 runs long: the window's list scrolls sideways for it.
     ColumnInfo{Column::Words,     "words",     "words",            "组词",     "words",           480},
     ColumnInfo{Column::Certain,   "certain",   "certain",          "读音确定", "certain",         64},
+    // 笔顺: one CJK Strokes character a stroke, up to 30 or so.
+    ColumnInfo{Column::Order,     "order",     "order",            "笔顺",     "strokeOrder",     320},
 };
 // clang-format on
 
@@ -89,6 +92,11 @@ std::string CellTexts::operator()(Column column, const Item& item) {
     case Column::Certain:
       if (!placed_(item).empty()) text = ReadingCertain(item) ? "true" : "false";
       break;
+    case Column::Order: {
+      std::u16string scratch;
+      for (const StrokeForm* form : BuiltinStrokeOrder().find(c)) AppendUtf8(StrokeCell(*form, scratch), text);
+      break;
+    }
   }
   return text;
 }

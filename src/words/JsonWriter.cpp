@@ -2,9 +2,10 @@
 // RFC 8259 (quotation mark, backslash and control characters; a lone
 // surrogate as its \u escape, so the output is always valid UTF-8):
 //   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng",
-//    "found":true,"radical":"丨","residualStrokes":3,"words":[{"word":"其中","reading":"qízhōng"},...]}
+//    "found":true,"radical":"丨","residualStrokes":3,"strokeOrder":["竖","横折","横","竖"],
+//    "words":[{"word":"其中","reading":"qízhōng"},...]}
 //   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false,
-//    "radical":null,"residualStrokes":null,"words":[]}
+//    "radical":null,"residualStrokes":null,"strokeOrder":[],"words":[]}
 // (each object on one line). readings lists the usual reading first; reading is
 // the one the text means there. --words=0 leaves "words" out; with --count each
 // object ends with "count":N.
@@ -12,6 +13,7 @@
 
 #include "Columns.h"
 #include "Radicals.h"
+#include "StrokeOrder.h"
 #include "Utf.h"
 
 #include <cstdio>
@@ -104,6 +106,12 @@ class JsonWriter : public ItemWriter {
     if (radical) AppendJsonString(ToUtf8(radical->radical), details);
     else details += "null";
     details += Key(Column::Residual) + (radical ? std::to_string(radical->residualStrokes) : "null");
+    details += Key(Column::Order) + '[';
+    for (const StrokeForm* form : BuiltinStrokeOrder().find(c)) {
+      if (details.back() != '[') details += ',';
+      AppendJsonString(ToUtf8(form->name), details);
+    }
+    details += ']';
     if (withWords_) {
       details += Key(Column::Words) + '[';
       if (entry) {

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "CharacterLookup.h"
+#include "StrokeOrder.h"
 #include "Utf.h"
 
 #include <iterator>
@@ -21,9 +22,23 @@ void Report::notFound(char32_t character, std::uint64_t items) {
   if (missing_.insert(character).second && listed_.size() < kListed) listed_.push_back(character);
 }
 
+void Report::foundCharacter(char32_t character) {
+  found();
+  strokeOrdersChecked_ = true;
+  if (character < seenBmp_.size()) {
+    if (seenBmp_.test(character)) return;
+    seenBmp_.set(character);
+  } else if (!seen_.insert(character).second) {
+    return;
+  }
+  if (BuiltinStrokeOrder().find(character).empty()) ++withoutStrokeOrder_;
+}
+
 std::string Report::text() const {
   std::string text = "characters read: " + std::to_string(characters_) + "\nitems: " + std::to_string(items_) +
                      "\nfound: " + std::to_string(found_) + "\nnot found: " + std::to_string(notFound_) + "\n";
+  if (strokeOrdersChecked_)
+    text += "found characters without a stroke order: " + std::to_string(withoutStrokeOrder_) + "\n";
   if (blank_) text += "white space, control and format (empty lines): " + std::to_string(blank_) + "\n";
   for (const char32_t c : listed_) {
     const bool surrogate = c >= 0xD800 && c <= 0xDFFF;  // cannot be written as UTF-8

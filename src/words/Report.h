@@ -18,6 +18,8 @@ class Report {
   void countCharacters(std::u16string_view text);
   void found(std::uint64_t items = 1) { items_ += items, found_ += items; }
   void notFound(char32_t character, std::uint64_t items = 1);
+  // A character the table knows, for the count of those without a stroke order.
+  void foundCharacter(char32_t character);
   // Empty lines: white space, control and format characters (the lines format only).
   void blank(std::uint64_t items) { items_ += items, blank_ += items; }
 
@@ -35,6 +37,10 @@ class Report {
   std::unordered_set<char32_t> missing_;  // distinct characters not found
   std::bitset<0x10000> missingBmp_;       // those below U+10000 again: asked for every item, cheaply
   std::vector<char32_t> listed_;          // the first kListed of them, in order
+  std::unordered_set<char32_t> seen_;     // distinct characters found, each checked for a stroke order once
+  std::bitset<0x10000> seenBmp_;
+  std::uint64_t withoutStrokeOrder_ = 0;  // distinct characters found that have none
+  bool strokeOrdersChecked_ = false;      // only word lists show stroke orders
 };
 
 }  // namespace quorravel::words

@@ -71,7 +71,7 @@ void WordList::place(Known& k, const words::PlacedReading& placed) {
 
 void WordList::writeItem(ItemWriter& writer, Report& report, const Item& item) {
   writer.item(item);
-  if (item.result->found()) report.found();
+  if (item.result->found()) report.foundCharacter(item.character.codePoint);
   else report.notFound(item.character.codePoint);
 }
 

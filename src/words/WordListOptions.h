@@ -12,7 +12,7 @@ namespace quorravel::words {
 enum class Format { Lines, Tsv, Csv, Json, Html };
 enum class SortOrder { Text, Strokes, Pinyin, CodePoint, Radical };
 // The columns tsv and csv can have (Columns.h says what each is).
-enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words, Certain };
+enum class Column { Character, CodePoint, Strokes, Reading, Readings, Count, Radical, Residual, Words, Certain, Order };
 // The header row of tsv and csv: the columns' English names, their Chinese
 // names (the window's), or none.
 enum class Header { English, Chinese, None };

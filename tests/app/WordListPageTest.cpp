@@ -53,11 +53,11 @@ const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
 
 // The list's columns as --columns names them: the character, its strokes,
 // its reading, all readings, the count when each character comes once and,
-// with the radicals, the radical, the strokes besides it and the words.
+// with the radicals, the radical, the strokes besides it, the words and the stroke order.
 QString ListColumns(bool unique, bool radicals) {
   QString columns = QStringLiteral("character,strokes,reading,readings");
   if (unique) columns += QStringLiteral(",count");
-  if (radicals) columns += QStringLiteral(",radical,residual,words");
+  if (radicals) columns += QStringLiteral(",radical,residual,words,order");
   return columns;
 }
 
@@ -231,7 +231,7 @@ void WordListPageTest::optionsMatchTheCli() {
 
   const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ListModel(form)->columnCount(), (radicals ? 8 : 5) - (unique ? 0 : 1));
+  QCOMPARE(ListModel(form)->columnCount(), (radicals ? 9 : 5) - (unique ? 0 : 1));
   const QStringList rows = ShownRows(form);
   QCOMPARE(rows, RowsOfTsv(tsv));
   QVERIFY(tsv.startsWith(ShownHeader(form).toUtf8() + '\n'));
@@ -243,6 +243,7 @@ void WordListPageTest::optionsMatchTheCli() {
     const int radical = unique ? 5 : 4;  // after the count, when there is one
     QVERIFY2(!cells[radical].isEmpty() && !cells[radical + 1].isEmpty() && cells[radical + 2].contains(u'乐'),
              qPrintable(*le));
+    QCOMPARE(cells[radical + 3], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
   }
   QGuiApplication::clipboard()->clear();
   form.Button_Copy->Click();
@@ -632,10 +633,10 @@ void WordListPageTest::controlsFitThePage() {
   QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   QVERIFY(form.CheckBox_Radicals->Checked());
   QCOMPARE(list->geometry(), listPlace);
-  QCOMPARE(list->model()->columnCount(), 8);
+  QCOMPARE(list->model()->columnCount(), 9);
   QVERIFY(list->horizontalScrollBar()->maximum() > 0);
   QVERIFY(list->model()->rowCount() > 0);
-  for (int c = 0; c < 8; ++c)
+  for (int c = 0; c < 9; ++c)
     QVERIFY2(list->horizontalHeader()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(QString::number(c)));
   // The lesson's words fit their column in every tone style (zhuyin runs longest).
   for (int tone = 3; tone >= 0; --tone) {

@@ -369,6 +369,28 @@ class Columns(unittest.TestCase):
         self.assertNotIn('words', json.loads(ok('--format=json', '--words=0', '银'))[0])
         self.assertEqual(len(json.loads(ok('--format=json', '--words=5', '银'))[0]['words']), 5)
 
+    def test_order_column_and_stroke_order(self):
+        # Forms as CJK Strokes characters, one a stroke; a form Unicode lacks by its name in
+        # brackets (专's 竖折撇); nothing for a character without stroke data or not found.
+        text = '火必专\ue815x'
+        want = [['character', 'order'], ['火', '㇔㇒㇒㇏'], ['必', '㇔㇃㇔㇒㇔'], ['专', '㇐㇐[竖折撇]㇔'],
+                ['\ue815', ''], ['x', '']]
+        for fmt in ('tsv', 'csv'):
+            with self.subTest(fmt):
+                self.assertEqual(self.table('--columns=character,order', text, fmt=fmt), want)
+                self.assertEqual(self.table('--columns=character,order', '--tone=numbers', text, fmt=fmt), want)
+        items = json.loads(ok('--format=json', '母' + text))
+        self.assertEqual([i['strokeOrder'] for i in items], [
+            ['竖折', '横折钩', '点', '横', '点'], ['点', '撇', '撇', '捺'], ['点', '卧钩', '点', '撇', '点'],
+            ['横', '横', '竖折撇', '点'], [], []])
+        # Above U+FFFF like any other character; the report counts found characters without one.
+        # 𫖮 has no median lines: Rime's five classes under the classes' names, 折 in brackets.
+        strokes = json.loads(ok('--format=json', '𫖮'))[0]['strokeOrder']
+        self.assertEqual(strokes, ['竖', '折', '竖', '折', '横', '折', '横', '撇', '竖', '折', '撇', '点'])
+        self.assertTrue(self.table('--columns=order', '𫖮')[1][0].startswith('㇑[折]㇑[折]'))
+        report = run('--format=tsv', '--report', text + '\ue815').stderr.decode()
+        self.assertIn('found characters without a stroke order: 1\n', report)
+
     def test_sort_by_radical_then_residual_strokes(self):
         out = ok('--format=tsv', '--unique', '--sort=radical', '--columns=character', '河你九打x他汉说，语\ue815')
         # 丿 亻 扌 氵 讠 in the radical table's order; by residual strokes within one (他 3, 你 5);
@@ -787,7 +809,8 @@ class Checks(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
         self.assertEqual(len(rows_of(list(csv.reader(io.StringIO(result.stdout.decode(), newline=''))))), 4)
         self.assertEqual(result.stderr.decode(),
-                         'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n  x U+0078\n  😀 U+1F600\n')
+                         'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n'
+                         'found characters without a stroke order: 0\n  x U+0078\n  😀 U+1F600\n')
         result = run('--strict', '--report', '中 国')
         self.assertEqual(result.returncode, 0)  # white space is no missing character
         self.assertIn('white space, control and format (empty lines): 1\n', result.stderr.decode())

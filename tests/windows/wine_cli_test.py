@@ -111,7 +111,9 @@ class LookupExe(unittest.TestCase):
                              # The pages to print, stroke outlines and all.
                              (["--format=html", "--sandhi", "--title=<第一课>"], hang),
                              (["--format=html", "--page=list", "--sort=strokes"], hang),
-                             (["--format=html", "--page=practice", "--grid=mi"], hang)):
+                             (["--format=html", "--page=practice", "--grid=mi"], hang),
+                             (["--format=csv", "--unique", "--columns=character,order"], "中,㇑㇕㇐㇑\r\n".encode()),
+                             (["--format=json", "--unique"], '"strokeOrder":["竖","横折","横","竖"]'.encode())):
             with self.subTest(args):
                 status, out, err = self.same_as_linux(args, text)
                 self.assertEqual((status, err), (0, b""))

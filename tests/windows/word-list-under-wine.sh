@@ -4,7 +4,7 @@
 # a lesson pasted into the query box, the page shown, Alt+C giving what
 # quorravel-lookup.exe --format=tsv --unique --count --sort=strokes writes with
 # the list's columns under their Chinese headers;
-# each option changed with the keys giving the matching option's list (部首和组词
+# each option changed with the keys giving the matching option's list (更多列
 # too); a save through the system's dialog read back; a save that fails saying
 # so and leaving no file; the options' access keys and the list's Ctrl+A and
 # Ctrl+C.
@@ -60,7 +60,7 @@ $(head -3 <<<"$want")"
   if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot-96.png"; fi
 
   # 2. Each option as the keys change it, then Alt+C again. The walk on the
-  # page: the strip, 每字一次, 排序, 拼音写法, the list, 部首和组词, the buttons.
+  # page: the strip, 每字一次, 排序, 拼音写法, the list, 更多列, the buttons.
   check() {  # what, keys, options...
     local what=$1 moves=$2
     shift 2
@@ -76,8 +76,8 @@ $(head -3 <<<"$got")"
   check "排序 拼音" "Tab Down" --sort=pinyin $every
   check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin $every
   check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin $once
-  check "部首和组词 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
-    --columns=character,strokes,reading,readings,count,radical,residual,words
+  check "更多列 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
+    --columns=character,strokes,reading,readings,count,radical,residual,words,order
   stop
 fi
 
