@@ -10,6 +10,14 @@ CharTable::CharTable(std::vector<std::u16string_view> lines) : lines_(std::move(
 
 namespace detail {
 
+std::vector<std::u16string_view> EmbeddedLines(const EmbeddedTable& embedded) {
+  std::vector<std::u16string_view> lines;
+  lines.reserve(embedded.lineCount);
+  for (std::size_t i = 0; i < embedded.lineCount; ++i)
+    lines.emplace_back(embedded.text + embedded.lineStarts[i], embedded.lineStarts[i + 1] - embedded.lineStarts[i]);
+  return lines;
+}
+
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded) {
   // Locals, so the compiler need not reload them after every store into the vector.
   const char16_t* const text = embedded.text;

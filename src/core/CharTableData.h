@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace quorravel {
 class CharTable;
@@ -28,6 +30,11 @@ extern const EmbeddedTable kRadicalTable;
 extern const EmbeddedTable kRadicals;
 // data/char-words.txt, in quorravel_core (CharWords.h).
 extern const EmbeddedTable kCharWords;
+// data/structures.txt, in quorravel_core (Structures.h).
+extern const EmbeddedTable kStructures;
+
+// The embedded lines, as views into the static text.
+std::vector<std::u16string_view> EmbeddedLines(const EmbeddedTable& embedded);
 
 // A table over the embedded lines (views into the static text).
 CharTable LoadEmbeddedTable(const EmbeddedTable& embedded);

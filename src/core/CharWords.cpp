@@ -33,14 +33,7 @@ std::vector<CharWord> CharWords::find(char32_t codePoint, std::size_t limit) con
 }
 
 const CharWords& BuiltinCharWords() {
-  static const CharWords words = [] {
-    const auto& embedded = detail::kCharWords;
-    std::vector<std::u16string_view> lines;
-    lines.reserve(embedded.lineCount);
-    for (std::size_t i = 0; i < embedded.lineCount; ++i)
-      lines.emplace_back(embedded.text + embedded.lineStarts[i], embedded.lineStarts[i + 1] - embedded.lineStarts[i]);
-    return CharWords(std::move(lines));
-  }();
+  static const CharWords words(detail::EmbeddedLines(detail::kCharWords));
   return words;
 }
 

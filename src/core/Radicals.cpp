@@ -8,14 +8,6 @@
 namespace quorravel {
 namespace {
 
-std::vector<std::u16string_view> LinesOf(const detail::EmbeddedTable& embedded) {
-  std::vector<std::u16string_view> lines;
-  lines.reserve(embedded.lineCount);
-  for (std::size_t i = 0; i < embedded.lineCount; ++i)
-    lines.emplace_back(embedded.text + embedded.lineStarts[i], embedded.lineStarts[i + 1] - embedded.lineStarts[i]);
-  return lines;
-}
-
 // The text before the first TAB, and what follows it.
 std::pair<std::u16string_view, std::u16string_view> SplitTab(std::u16string_view line) {
   const std::size_t tab = line.find(u'\t');
@@ -66,7 +58,8 @@ std::optional<RadicalEntry> RadicalIndex::find(char32_t codePoint) const {
 }
 
 const RadicalIndex& BuiltinRadicals() {
-  static const RadicalIndex index(LinesOf(detail::kRadicalTable), LinesOf(detail::kRadicals));
+  static const RadicalIndex index(detail::EmbeddedLines(detail::kRadicalTable),
+                                  detail::EmbeddedLines(detail::kRadicals));
   return index;
 }
 

@@ -1,6 +1,7 @@
 #include "Columns.h"
 
 #include "Radicals.h"
+#include "Structures.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -21,10 +22,23 @@ constexpr std::array kColumns{
     ColumnInfo{Column::Residual,  "residual",  "residual strokes", "部外笔画", "residualStrokes", 80},
     // 组词 runs long: the window's list scrolls sideways for it.
     ColumnInfo{Column::Words,     "words",     "words",            "组词",     "words",           480},
+    ColumnInfo{Column::Initial,   "initial",   "initial",          "音序",     "initial",         40},
+    ColumnInfo{Column::Structure, "structure", "structure",        "结构",     "structure",       100},
 };
 // clang-format on
 
 }  // namespace
+
+std::string InitialOf(std::u16string_view reading) {
+  const auto syllables = SplitSyllables(reading.substr(0, reading.find(u' ')));
+  if (syllables.empty() || syllables.front().letters.empty()) return {};
+  const char16_t first = syllables.front().letters.front();
+  // ê, the only first letter outside ASCII, files under E.
+  if (first == u'ê' || first == u'Ê') return "E";
+  if (first >= u'a' && first <= u'z') return std::string(1, static_cast<char>(first - u'a' + 'A'));
+  if (first >= u'A' && first <= u'Z') return std::string(1, static_cast<char>(first));
+  return {};
+}
 
 std::span<const ColumnInfo> AllColumns() { return kColumns; }
 
@@ -83,7 +97,13 @@ std::string CellTexts::operator()(Column column, const Item& item) {
       break;
     }
     case Column::Words:
-      if (entry) text = words_.cell(c);
+      if (entry) text = words_.cell(c, item.readingsInText);
+      break;
+    case Column::Initial:
+      text = InitialOf(ReadingOf(item));
+      break;
+    case Column::Structure:
+      AppendUtf8(BuiltinStructures().find(c), text);
       break;
   }
   return text;

@@ -81,7 +81,7 @@ class DelimitedWriter : public ItemWriter {
     std::size_t at = 0;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (PerItem(columns_[i])) {
-        field(columns_[i] == Column::Count ? std::to_string(item.count) : reading, row, i > 0);
+        field(columns_[i] == Column::Reading ? reading : cells_(columns_[i], item), row, i > 0);
         continue;
       }
       const std::size_t end = kept.find('\0', at);

@@ -17,7 +17,8 @@ import sys
 import tempfile
 import zipfile
 
-LICENSES = ("LICENSE.txt", "LICENSE-UNICODE.txt", "LICENSE-CC-BY-SA.txt", "LICENSE-JIEBA.txt")
+LICENSES = ("LICENSE.txt", "LICENSE-UNICODE.txt", "LICENSE-CC-BY-SA.txt", "LICENSE-JIEBA.txt",
+            "LICENSE-CJK-DECOMP.txt")
 EXPECTED = {"quorravel.exe", "quorravel-lookup.exe", "使用说明.txt", *LICENSES}
 TEXTS = ("使用说明.txt", *LICENSES)
 failures = []
