@@ -58,7 +58,7 @@ def main():
             deb = os.path.join(scratch, 'fortunes-zh_2.98_all.deb')
         all_poems = poems(deb)
         outputs = [['--format=tsv', '--unique', '--columns=character,reading,readings,words,initial'],
-                   ['--format=csv', '--count', '--sort=pinyin', '--columns=character,reading,readings,words'],
+                   ['--format=csv', '--count', '--sort=pinyin', '--columns=character,reading,readings,words,count'],
                    ['--format=json', '--unique'], ['--format=json'], ['--format=html']]
         print('lesson\tcharacters\t汉字\tdistinct\tnon-Chinese rows\t--strict exit\tU+0251/U+0261 (every output but lines)')
         for poet in POETS:
