@@ -18,7 +18,8 @@ set(_doc "${CMAKE_CURRENT_BINARY_DIR}/packaging")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/changelog.in" "${_doc}/changelog" @ONLY)
 set(_license_files "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/LICENSE-UNICODE"
                    "${PROJECT_SOURCE_DIR}/LICENSE-CC-BY-SA" "${PROJECT_SOURCE_DIR}/LICENSE-JIEBA"
-                   "${PROJECT_SOURCE_DIR}/LICENSE-HANZI-WRITER-DATA" "${PROJECT_SOURCE_DIR}/LICENSE-RIME")
+                   "${PROJECT_SOURCE_DIR}/LICENSE-HANZI-WRITER-DATA" "${PROJECT_SOURCE_DIR}/LICENSE-RIME"
+                   "${PROJECT_SOURCE_DIR}/LICENSE-CJK-DECOMP")
 find_program(GZIP gzip REQUIRED)
 add_custom_command(OUTPUT "${_doc}/copyright" "${_doc}/changelog.gz"
   COMMAND ${QUORRAVEL_PYTHON} "${CMAKE_CURRENT_LIST_DIR}/make-copyright.py" "${PROJECT_SOURCE_DIR}" "${_doc}/copyright" "${QUORRAVEL_SITE_ADDRESS}"

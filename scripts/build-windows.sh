@@ -34,7 +34,8 @@ printf '\xef\xbb\xbf' >"$stage/使用说明.txt"
 sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$root/packaging/windows/使用说明.txt" >>"$stage/使用说明.txt"
 for text in LICENSE:LICENSE.txt LICENSE-UNICODE:LICENSE-UNICODE.txt \
             LICENSE-CC-BY-SA:LICENSE-CC-BY-SA.txt LICENSE-JIEBA:LICENSE-JIEBA.txt \
-            LICENSE-HANZI-WRITER-DATA:LICENSE-HANZI-WRITER-DATA.txt LICENSE-RIME:LICENSE-RIME.txt; do
+            LICENSE-HANZI-WRITER-DATA:LICENSE-HANZI-WRITER-DATA.txt LICENSE-RIME:LICENSE-RIME.txt \
+            LICENSE-CJK-DECOMP:LICENSE-CJK-DECOMP.txt; do
   sed 's/$/\r/' "$root/${text%%:*}" > "$stage/${text##*:}"
 done
 # Python's zipfile marks names as UTF-8 (Info-ZIP's zip here does not), so

@@ -7,6 +7,8 @@
 #include "CharacterLookup.h"
 #include "Clipbrd.h"
 #include "Dialogs.h"
+#include "Han.h"
+#include "KnownCharacters.h"
 #include "SaveFile.h"
 #include "ShellApi.h"
 #include "SupplementaryTable.h"
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 TForm1* Form1 = nullptr;
@@ -38,7 +41,7 @@ constexpr int kLongQuery = 200000;
 // The page's drop-down lists, in the order of their items.
 constexpr quorravel::words::SortOrder kSortOrders[] = {
     quorravel::words::SortOrder::Text, quorravel::words::SortOrder::Strokes, quorravel::words::SortOrder::Pinyin,
-    quorravel::words::SortOrder::CodePoint};
+    quorravel::words::SortOrder::CodePoint, quorravel::words::SortOrder::Radical};
 constexpr quorravel::ToneStyle kToneStyles[] = {quorravel::ToneStyle::Marks, quorravel::ToneStyle::Numbers,
                                                 quorravel::ToneStyle::None, quorravel::ToneStyle::Zhuyin};
 
@@ -137,6 +140,8 @@ quorravel::app::WordListChoices TForm1::WordListChoicesShown() const {
   choices.tone =
       kToneStyles[static_cast<std::size_t>(std::max(0, ComboBox_Tone->ItemIndex())) % std::size(kToneStyles)];
   choices.radicals = CheckBox_Radicals->Checked();
+  choices.only = quorravel::words::DistinctChinese(Edit_Only->Text().View());
+  choices.known = knownCharacters_;
   return choices;
 }
 
@@ -178,6 +183,21 @@ void TForm1::Button_SaveClick(TObject* /*Sender*/) {
   const std::optional<std::string> error =
       quorravel::app::SaveFileWhole(dialog.FileName.View(), wordList_->write(type.format, type.bom));
   if (error) ShowFailure(u"无法保存文件：\n" + dialog.FileName + u"\n\n" + FromUtf8Text(*error));
+}
+
+void TForm1::Button_KnownClick(TObject* /*Sender*/) {
+  // Chosen each time: cancelling lists the known characters again.
+  vcl::TOpenDialog dialog;
+  dialog.Title = u"不列已学的字：选择写有这些字的文件";
+  dialog.Filter = u"文本文件|*.txt|所有文件|*";
+  knownCharacters_.clear();
+  if (dialog.Execute(Handle())) {
+    auto known = quorravel::app::ReadKnownCharacters(dialog.FileName.View());
+    if (auto* why = std::get_if<std::u16string>(&known))
+      ShowFailure(u"无法读取文件：\n" + dialog.FileName + u"\n\n" + String(*why));
+    else knownCharacters_ = std::get<std::u32string>(std::move(known));
+  }
+  RefreshWordList();
 }
 
 void TForm1::Button_PrintClick(TObject* /*Sender*/) {

@@ -74,6 +74,9 @@ class TForm1 : public vcl::TForm {
   TDropDownList* ComboBox_Sort;
   TLabel* Label_Tone;
   TDropDownList* ComboBox_Tone;
+  TLabel* Label_Only;
+  TEdit* Edit_Only;
+  TButton* Button_Known;
   TListView* ListView_Words;
   TCheckBox* CheckBox_Radicals;
   TLabel* Label_Summary;
@@ -88,6 +91,7 @@ class TForm1 : public vcl::TForm {
   void Button_CopyClick(TObject* Sender);
   void Button_SaveClick(TObject* Sender);
   void Button_PrintClick(TObject* Sender);
+  void Button_KnownClick(TObject* Sender);
 
  public:
   // Builds the window from its description, then runs FormCreate. While it
@@ -132,6 +136,9 @@ class TForm1 : public vcl::TForm {
   std::unique_ptr<quorravel::app::WordListTable> wordList_;
   // The pages opened in the browser; removed when the window goes.
   quorravel::app::TemporaryFolder pages_;
+  // The characters of the file of known ones last chosen (none when the
+  // choice was cancelled): the window keeps no settings between runs.
+  std::u32string knownCharacters_;
 };
 
 extern TForm1* Form1;

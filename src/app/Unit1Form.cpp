@@ -121,7 +121,7 @@ void TForm1::CreateWordListTab() {
                                       .Caption = u"排序(&O)"});
   ComboBox_Sort = new TDropDownList(TabSheet3, {.Name = "ComboBox_Sort", .Left = 160, .Top = 8, .Width = 86,
                                                 .Height = 25, .TabOrder = 1},
-                                    {u"原文顺序", u"笔画", u"拼音", u"字码"}, 1);
+                                    {u"原文顺序", u"笔画", u"拼音", u"字码", u"部首"}, 1);
   Label_Sort->SetFocusControl(ComboBox_Sort);
   ComboBox_Sort->OnChange = Handler(this, &TForm1::WordListOptionChange);
   Label_Tone = new TLabel(TabSheet3, {.Name = "Label_Tone", .Left = 252, .Top = 12, .Width = 70, .Height = 19,
@@ -131,8 +131,16 @@ void TForm1::CreateWordListTab() {
                                     {u"标调", u"数字", u"无调", u"注音"}, 0);
   Label_Tone->SetFocusControl(ComboBox_Tone);
   ComboBox_Tone->OnChange = Handler(this, &TForm1::WordListOptionChange);
-  ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 40, .Width = 385,
-                                             .Height = 272, .TabOrder = 3, .Font = kResultFont},
+  Label_Only = new TLabel(TabSheet3, {.Name = "Label_Only", .Left = 8, .Top = 44, .Width = 72, .Height = 19,
+                                      .Caption = u"只列这些字"});
+  Edit_Only = new TEdit(TabSheet3, {.Name = "Edit_Only", .Left = 84, .Top = 40, .Width = 191, .Height = 25,
+                                    .TabOrder = 3});
+  Edit_Only->OnChange = Handler(this, &TForm1::WordListOptionChange);
+  Button_Known = new TButton(TabSheet3, {.Name = "Button_Known", .Left = 283, .Top = 40, .Width = 110, .Height = 25,
+                                         .TabOrder = 4, .Caption = u"不列已学的字…"});
+  Button_Known->OnClick = Handler(this, &TForm1::Button_KnownClick);
+  ListView_Words = new TListView(TabSheet3, {.Name = "ListView_Words", .Left = 8, .Top = 72, .Width = 385,
+                                             .Height = 240, .TabOrder = 5, .Font = kResultFont},
                                  WordListColumns(quorravel::app::WordListChoices{}));
   ListView_Words->OnData = [this](int item, int column) {
     if (!wordList_ || item < 0 || static_cast<std::size_t>(item) >= wordList_->rowCount() || column < 0 ||
@@ -141,29 +149,29 @@ void TForm1::CreateWordListTab() {
     return String(wordList_->cell(static_cast<std::size_t>(item), static_cast<std::size_t>(column)));
   };
   CheckBox_Radicals = new TCheckBox(TabSheet3, {.Name = "CheckBox_Radicals", .Left = 8, .Top = 318, .Width = 110,
-                                                .Height = 21, .TabOrder = 4, .Caption = u"更多列(&R)"},
+                                                .Height = 21, .TabOrder = 6, .Caption = u"更多列(&R)"},
                                     false);
   CheckBox_Radicals->OnClick = Handler(this, &TForm1::WordListOptionChange);
   Label_Summary = new TLabel(TabSheet3, {.Name = "Label_Summary", .Left = 8, .Top = 346, .Width = 385,
                                          .Height = 19},
                              {.EndEllipsis = true});
-  // The printed page's title, beside 部首和组词; empty for the page's own name.
+  // The printed page's title, beside 更多列; empty for the page's own name.
   Label_Title = new TLabel(TabSheet3, {.Name = "Label_Title", .Left = 130, .Top = 320, .Width = 30, .Height = 19,
                                        .Caption = u"标题"});
   Edit_Title = new TEdit(TabSheet3, {.Name = "Edit_Title", .Left = 162, .Top = 316, .Width = 231, .Height = 25,
-                                     .TabOrder = 5});
+                                     .TabOrder = 7});
   Button_Copy = new TButton(TabSheet3, {.Name = "Button_Copy", .Left = 8, .Top = 378, .Width = 88, .Height = 25,
-                                        .TabOrder = 6, .Caption = u"复制(&C)"});
+                                        .TabOrder = 8, .Caption = u"复制(&C)"});
   Button_Copy->OnClick = Handler(this, &TForm1::Button_CopyClick);
   Button_Save = new TButton(TabSheet3, {.Name = "Button_Save", .Left = 102, .Top = 378, .Width = 96, .Height = 25,
-                                        .TabOrder = 7, .Caption = u"另存为(&S)…"});
+                                        .TabOrder = 9, .Caption = u"另存为(&S)…"});
   Button_Save->OnClick = Handler(this, &TForm1::Button_SaveClick);
   // Which page 打印 makes: in the order of kPrintedPages.
   ComboBox_Page = new TDropDownList(TabSheet3, {.Name = "ComboBox_Page", .Left = 204, .Top = 378, .Width = 92,
-                                                .Height = 25, .TabOrder = 8},
+                                                .Height = 25, .TabOrder = 10},
                                     {u"生字表", u"注音课文", u"字帖"}, 0);
   Button_Print = new TButton(TabSheet3, {.Name = "Button_Print", .Left = 302, .Top = 378, .Width = 91, .Height = 25,
-                                         .TabOrder = 9, .Caption = u"打印(&P)…"});
+                                         .TabOrder = 11, .Caption = u"打印(&P)…"});
   Button_Print->OnClick = Handler(this, &TForm1::Button_PrintClick);
 }
 

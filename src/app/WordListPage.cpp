@@ -26,8 +26,9 @@ std::u16string Number(std::uint64_t n) { return FromUtf8(std::to_string(n)); }
 std::vector<words::Column> ListColumns(const WordListChoices& choices) {
   using C = words::Column;
   std::vector<C> columns{C::Character, C::Strokes, C::Reading, C::Readings};
-  if (choices.unique) columns.push_back(C::Count);
-  if (choices.radicals) columns.insert(columns.end(), {C::Radical, C::Residual, C::Words, C::Order});
+  if (choices.eachOnce()) columns.push_back(C::Count);
+  if (choices.radicals)
+    columns.insert(columns.end(), {C::Initial, C::Radical, C::Residual, C::Structure, C::Words, C::Order});
   return columns;
 }
 
@@ -35,10 +36,12 @@ words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format 
   words::WordListOptions options;
   options.format = format;
   options.tone = choices.tone;
-  if (format == words::Format::Html) return options;  // the text page; PageOptionsFor for the others
-  options.unique = choices.unique;
-  options.count = choices.unique;
+  if (format == words::Format::Html) return options;
+  options.unique = choices.eachOnce();
+  options.count = choices.eachOnce();
   options.sort = choices.sort;
+  if (!choices.only.empty()) options.only = choices.only;
+  options.known = choices.known;
   if (format == words::Format::Tsv || format == words::Format::Csv) {
     options.columns = ListColumns(choices);
     options.header = words::Header::Chinese;
@@ -88,7 +91,10 @@ void WordListTable::writePage(words::Output& out, const pages::PageOptions& page
     using C = words::Column;
     if (page.page == pages::Page::List) options.columns = {C::Character, C::Reading, C::Strokes, C::Readings, C::Count};
     if (page.page == pages::Page::List && choices_.radicals)
-      options.columns.insert(options.columns.end(), {C::Radical, C::Residual, C::Words});
+      options.columns.insert(options.columns.end(),
+                             {C::Initial, C::Radical, C::Residual, C::Structure, C::Words, C::Order});
+    if (!choices_.only.empty()) options.only = choices_.only;
+    options.known = choices_.known;
   }
   words::Report unused;
   words::WordList list(options, lookup_);
@@ -98,17 +104,16 @@ void WordListTable::writePage(words::Output& out, const pages::PageOptions& page
 }
 
 std::u16string SummaryText(const WordListTable& table) {
-  std::u16string text = u"共 " + Number(table.characters()) + u" 字，不同的字 " + Number(table.distinct()) + u" 个";
-  if (table.distinctNotFound() == 0) return text;
-  text += u"，查不到 " + Number(table.distinctNotFound()) + u" 个：";
-  const auto& named = table.firstNotFound();
+  std::u16string text = u"共 " + Number(table.characters()) + u" 个汉字，不同的字 " + Number(table.distinct()) + u" 个";
+  if (!table.choices().known.empty()) text += u"，不列已学的字";
+  const auto& named = table.notFound();
+  if (named.empty()) return text;
+  text += u"，查不到 " + Number(named.size()) + u" 个：";
   for (std::size_t i = 0; i < named.size() && i < kNamedNotFound; ++i) {
-    const char32_t c = named[i];
     if (i) text += u' ';
-    // A lone surrogate half cannot be shown: its code point stands in.
-    text += c >= 0xD800 && c <= 0xDFFF ? FromUtf8(CodePointLabel(c)) : UnitsOf(c);
+    text += UnitsOf(named[i]);
   }
-  if (table.distinctNotFound() > kNamedNotFound) text += u"…";
+  if (named.size() > kNamedNotFound) text += u"…";
   return text;
 }
 

@@ -25,20 +25,25 @@ struct WordListChoices {
   bool unique = true;  // each character once, with its count
   words::SortOrder sort = words::SortOrder::Strokes;
   ToneStyle tone = ToneStyle::Marks;
-  bool radicals = false;  // 更多列: 部首, 部外笔画, 组词 and 笔顺 as well
+  bool radicals = false;  // 更多列: 音序, 部首, 部外笔画, 结构, 组词 and 笔顺 as well
+  // 只列这些字: only these characters, in this order (empty: all); and never
+  // those of the file of known characters. Either makes each character come once.
+  std::u32string only, known;
 
   bool operator==(const WordListChoices&) const = default;
+  bool eachOnce() const { return unique || !only.empty() || !known.empty(); }
 };
 
 // The list's columns in order: the character, its strokes, its reading in
 // the text and all its readings; its count when each character comes once;
-// with the radicals, its radical, the strokes besides it, its words and its
-// stroke order.
+// with the radicals, its 音序, its radical, the strokes besides it, its
+// structure, its words and its stroke order.
 std::vector<words::Column> ListColumns(const WordListChoices& choices);
 
 // What quorravel-lookup is given to write the same list in `format`:
-// --unique --count when each character comes once, --sort and --tone (html
-// takes only --tone: the page shows the text as it runs). tsv and csv take
+// --unique --count when each character comes once, --sort, --tone, --only
+// and --known-file (html takes only --tone: the page shows the text as it
+// runs). tsv and csv take
 // the list's own columns in its order under their Chinese headers, as the
 // list shows them (json always holds them all).
 words::WordListOptions OptionsFor(const WordListChoices& choices, words::Format format);
@@ -56,13 +61,12 @@ class WordListTable {
   // A cell of the list, as tsv writes it.
   std::u16string cell(std::size_t row, std::size_t column) const;
 
-  // What quorravel-lookup --report counts: characters read (white space
-  // included), distinct characters listed, and the distinct characters the
-  // table does not know, the first of them in order.
-  std::uint64_t characters() const { return report_.charactersRead(); }
-  std::size_t distinct() const { return list_.distinctCharacters(); }
-  std::size_t distinctNotFound() const { return report_.distinctNotFound(); }
-  const std::vector<char32_t>& firstNotFound() const { return report_.firstNotFound(); }
+  // The Chinese characters of the text (quorravel-lookup --report's 汉字), the
+  // distinct ones, and the distinct ones the table does not know, in order:
+  // the same on every platform, whatever the line ends and spaces.
+  std::uint64_t characters() const { return report_.chineseCharacters(); }
+  std::size_t distinct() const { return report_.distinctChinese(); }
+  const std::vector<char32_t>& notFound() const { return report_.chineseNotFound(); }
 
   // The list as `format` writes it, byte for byte what quorravel-lookup writes
   // with OptionsFor(choices, format) (and --bom when asked, for csv); html is
@@ -75,6 +79,7 @@ class WordListTable {
   // The characters of the text, white space included (what the text page's limit counts).
   std::uint64_t textCharacters() const { return report_.charactersRead(); }
 
+  const WordListChoices& choices() const { return choices_; }
   // Whether the table is the list of this text with these choices.
   bool madeFrom(std::u16string_view text, const WordListChoices& choices) const {
     return text == text_ && choices == choices_;
@@ -91,7 +96,7 @@ class WordListTable {
   mutable words::CellTexts cells_;
 };
 
-// The page's summary line: "共 12 字，不同的字 10 个，查不到 2 个：x y".
+// The page's summary line: "共 12 个汉字，不同的字 10 个，查不到 2 个：𠀀 𠀁".
 std::u16string SummaryText(const WordListTable& table);
 
 }  // namespace quorravel::app

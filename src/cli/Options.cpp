@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include "Columns.h"
+#include "Han.h"
+#include "Utf.h"
 
 #include <optional>
 #include <string_view>
@@ -61,7 +63,7 @@ std::string_view NameOf(const Choices<T>& choices, T value) {
 struct Given {
   bool format = false, byCharacter = false, unique = false, count = false, sort = false, tone = false, ascii = false,
        bom = false, columns = false, words = false, header = false, output = false, page = false, title = false,
-       grid = false, trace = false, sandhi = false;
+       grid = false, trace = false, sandhi = false, only = false;
 };
 
 std::vector<Column> ParseColumns(std::string_view list) {
@@ -115,6 +117,13 @@ void CheckCombinations(const Options& o, const Given& given) {
     if (given.tone) refuse("--tone", format, why);
     if (given.words) refuse("--words", format, why);
   }
+  if (given.only) {
+    const std::string_view only = !o.onlyFile.empty() ? "--only-file" : o.only ? "--only" : "--known-file";
+    if (o.format == Format::Lines || (o.format == Format::Html && o.page.page == pages::Page::Text))
+      refuse(only, o.format == Format::Html ? "--page=text" : format,
+             "it chooses the characters of a list of each character once");
+  }
+  if (o.only && !o.onlyFile.empty()) throw UsageError("--only and --only-file cannot be combined: give one");
   if (given.byCharacter && o.format != Format::Lines)
     refuse("--by-character", format, "every format but lines takes the text character by character");
   const std::string page = "--page=" + std::string(NameOf(kPages, o.page.page)) + (given.page ? "" : " (the default)");
@@ -160,6 +169,19 @@ void CheckCombinations(const Options& o, const Given& given) {
 
 }  // namespace
 
+std::u32string ChosenCharacters(std::u16string_view text, std::string_view option, bool strict) {
+  std::u32string refused;
+  std::u32string chosen = words::DistinctChinese(text, &refused);
+  if (!strict || refused.empty()) return chosen;
+  std::string names;
+  for (const char32_t c : refused) {
+    names += names.empty() ? "" : ", ";
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    names += (surrogate ? std::string() : "'" + ToUtf8(UnitsOf(c)) + "' ") + CodePointLabel(c);
+  }
+  throw UsageError(std::string(option) + " takes Chinese characters only, not " + names);
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   Given given;
@@ -202,6 +224,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
       if (p.empty()) throw UsageError(std::string(option) + " needs a path, not an empty one" + std::string(why));
       return p;
     };
+    // A file read whole before the text, once.
+    const auto chosenFile = [&](std::string& field) {
+      if (!field.empty()) throw UsageError(std::string(name) + " is given twice: give it once");
+      field = value();
+      if (field.empty() || field == "-") throw UsageError(std::string(name) + " needs the path of a file");
+      given.only = true;
+    };
 
     if (name == "--help" || name == "-h") flag(o.help);
     else if (name == "--version") flag(o.version);
@@ -218,8 +247,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
     else if (name == "--sandhi") flag(o.page.sandhi, &given.sandhi);
     else if (name == "--file" || name == "-f") o.files.emplace_back(path("--file", " (- is standard input)"));
     else if (name == "--output" || name == "-o") once(given.output), o.output = path("--output", "");
+    else if (name == "--only") {
+      if (o.only) throw UsageError("--only is given twice: give it once");
+      const std::string_view text = value();
+      std::u16string units;
+      if (DecodeUtf8(text, false, units).invalid) throw UsageError("--only is not valid UTF-8");
+      o.only = ChosenCharacters(units, name, true);
+      given.only = true;
+    } else if (name == "--only-file") chosenFile(o.onlyFile);
+    else if (name == "--known-file") chosenFile(o.knownFile);
     else if (name == "--by-character") flag(o.byCharacter, &given.byCharacter);
     else if (name == "--unique") flag(o.unique, &given.unique);
+    else if (name == "--all-characters") flag(o.allCharacters);
     else if (name == "--count") flag(o.count, &given.count);
     else if (name == "--ascii") flag(o.ascii, &given.ascii);
     else if (name == "--bom") flag(o.bom, &given.bom);
@@ -232,6 +271,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
   if (o.count) o.unique = true;                       // how often each character occurs: each once
   if (o.format == Format::Html && o.page.page != pages::Page::Text) o.unique = true;  // a row per character
+  if (o.allCharacters && !o.unique)
+    throw UsageError("--all-characters means nothing without --unique or --count: every occurrence is listed");
   return o;
 }
 

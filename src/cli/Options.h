@@ -33,6 +33,8 @@ struct Options : words::WordListOptions {
   std::vector<Text> texts;
   std::vector<std::string> files;  // "-" is standard input
   std::string output;              // -o: a file written whole; empty for standard output
+  // --only-file and --known-file: read (ReadChosenCharacters) before the text.
+  std::string onlyFile, knownFile;
 
   // Every output but the lines takes the text character by character.
   bool wholeCharacters() const { return byCharacter || format != Format::Lines; }
@@ -49,6 +51,11 @@ struct UsageError : std::runtime_error {
 // of one value given twice, or a combination that means nothing (the message
 // names both options).
 Options ParseOptions(const std::vector<std::string>& args);
+
+// The characters a --only, --only-file or --known-file gives: its Chinese
+// characters, each once, in order; `strict` (--only) refuses anything else
+// but white space with a UsageError naming it.
+std::u32string ChosenCharacters(std::u16string_view text, std::string_view option, bool strict);
 
 // The --help text.
 const std::string& HelpText();

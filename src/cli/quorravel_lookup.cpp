@@ -134,6 +134,31 @@ ExitStatus WriteWordList(const Options& options, const CharacterLookup& characte
   return status;
 }
 
+// The characters --only-file and --known-file choose, read whole before
+// anything is written: a file that cannot be read, or is not UTF-8, stops
+// the program before any output.
+ExitStatus ReadChosenFiles(Options& options) {
+  const auto charactersOf = [](const std::string& path, std::string_view option) {
+    Options file;
+    file.files = {path};
+    std::u16string text;
+    try {
+      TextReader(file).read([&](std::u16string_view chunk) { text += chunk; });
+    } catch (const InputError& e) {
+      throw InputError(e.exitStatus, std::string(option) + ": " + e.what());
+    }
+    return ChosenCharacters(text, option, false);
+  };
+  try {
+    if (!options.onlyFile.empty()) options.only = charactersOf(options.onlyFile, "--only-file");
+    if (!options.knownFile.empty()) options.known = charactersOf(options.knownFile, "--known-file");
+  } catch (const InputError& e) {
+    ReportError(e.what());
+    return e.exitStatus;
+  }
+  return ExitStatus::Done;
+}
+
 // Reads the text and writes the output; returns the exit status.
 ExitStatus LookUp(const Options& options, Output& out, Report& report) {
   const CharLookup units(BuiltinCharTable());
@@ -185,6 +210,8 @@ int main(int argc, char** argv) {
     return ExitCode(ExitStatus::Done);
   }
 
+  if (const ExitStatus chosen = ReadChosenFiles(options); chosen != ExitStatus::Done) return ExitCode(chosen);
+  if (options.only && options.only->empty()) ReportError("--only gives no Chinese character: nothing is listed");
   Report report;
   ExitStatus status = LookUp(options, out, report);
   out.flush();

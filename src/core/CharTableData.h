@@ -33,6 +33,8 @@ extern const EmbeddedTable kCharWords;
 // data/stroke-forms.txt and data/stroke-order.txt, in quorravel_core (StrokeOrder.h).
 extern const EmbeddedTable kStrokeForms;
 extern const EmbeddedTable kStrokeOrder;
+// data/structures.txt, in quorravel_core (Structures.h).
+extern const EmbeddedTable kStructures;
 
 // The embedded lines, as views into the static text.
 std::vector<std::u16string_view> EmbeddedLines(const EmbeddedTable& embedded);

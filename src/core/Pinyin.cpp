@@ -157,7 +157,19 @@ std::vector<PinyinSyllable> SplitSyllables(std::u16string_view word) {
   return syllables;
 }
 
-std::u16string FormatReading(std::u16string_view reading, ToneStyle style, bool asciiU) {
+namespace {
+
+// The table's ɑ and ɡ as the a and g everyone types: a search for "mingbai"
+// finds the cell, and a reading never mixes two shapes of one letter.
+std::u16string PlainLetters(std::u16string text) {
+  for (char16_t& c : text) {
+    if (c == u'ɑ') c = u'a';
+    else if (c == u'ɡ') c = u'g';
+  }
+  return text;
+}
+
+std::u16string InStyle(std::u16string_view reading, ToneStyle style, bool asciiU) {
   switch (style) {
     case ToneStyle::Marks:
       return std::u16string(reading);
@@ -175,6 +187,12 @@ std::u16string FormatReading(std::u16string_view reading, ToneStyle style, bool 
     }
     return out;
   });
+}
+
+}  // namespace
+
+std::u16string FormatReading(std::u16string_view reading, ToneStyle style, bool asciiU) {
+  return PlainLetters(InStyle(reading, style, asciiU));
 }
 
 std::u16string PinyinSortKey(std::u16string_view reading) {

@@ -33,7 +33,7 @@ struct PinyinSyllable {
 // syllables comes back as one piece.
 std::vector<PinyinSyllable> SplitSyllables(std::u16string_view word);
 
-// One reading in a tone style. `asciiU` writes ü as v (and ê as e) for the
+// One reading in a tone style, with a and g for the table's ɑ and ɡ. `asciiU` writes ü as v (and ê as e) for the
 // styles without marks, Numbers and None. An empty reading stays empty; a
 // word that is no Mandarin syllable stays as stored in Zhuyin style.
 std::u16string FormatReading(std::u16string_view reading, ToneStyle style, bool asciiU = false);

@@ -4,9 +4,8 @@
 #include "PageHtml.h"
 #include "Pages.h"
 
+#include "Columns.h"
 #include "Han.h"
-#include "Radicals.h"
-#include "Utf.h"
 
 #include <optional>
 #include <string>
@@ -35,44 +34,33 @@ std::vector<Column> ColumnsOf(const words::WordListOptions& list) {
   return columns;
 }
 
-std::string_view HeaderOf(Column column) {
+// How a cell is set: the character large, numbers to the right, pinyin in its face.
+const char* CellClass(Column column) {
   switch (column) {
     case Column::Character:
-      return "汉字";
-    case Column::CodePoint:
-      return "码位";
+      return " class=\"h\"";
     case Column::Strokes:
-      return "笔画";
-    case Column::Reading:
-      return "读音";
-    case Column::Readings:
-      return "全部读音";
     case Column::Count:
-      return "次数";
-    case Column::Radical:
-      return "部首";
     case Column::Residual:
-      return "部外笔画";
-    case Column::Words:
-      return "组词";
+      return " class=\"n\"";
+    case Column::Reading:
+    case Column::Readings:
+      return " class=\"py\"";
+    default:
+      return "";
   }
-  return {};
 }
 
 class ListPage : public PageWriter {
  public:
   ListPage(words::Output& out, const words::WordListOptions& list, const PageOptions& options)
-      : out_(out),
-        title_(options.title.empty() ? "生字表" : options.title),
-        columns_(ColumnsOf(list)),
-        readings_(list.tone, list.ascii),
-        placed_(list.tone, list.ascii),
-        words_(list.tone, list.ascii, list.words) {}
+      : out_(out), title_(options.title.empty() ? "生字表" : options.title), columns_(ColumnsOf(list)), cells_(list) {}
 
   void begin() override {
     BeginPage(out_, title_, kStyle);
     std::string head = "<table>\n<thead><tr>";
-    for (const Column column : columns_) head += "<th>" + std::string(HeaderOf(column)) + "</th>";
+    for (const Column column : columns_)
+      head += "<th>" + std::string(words::HeaderOf(column, words::Header::Chinese)) + "</th>";
     head += "</tr></thead>\n<tbody>\n";
     out_.append(head);
   }
@@ -93,47 +81,11 @@ class ListPage : public PageWriter {
 
  private:
   void cell(Column column, const words::Item& item, std::string& row) {
-    const auto& entry = item.result->entry;
-    std::string text;
-    const char* kind = "";
-    switch (column) {
-      case Column::Character:
-        AppendUtf8(item.character.units, text);
-        kind = " class=\"h\"";
-        break;
-      case Column::CodePoint:
-        text = CodePointLabel(item.character.codePoint);
-        break;
-      case Column::Strokes:
-        if (entry) text = std::to_string(entry->strokes);
-        kind = " class=\"n\"";
-        break;
-      case Column::Reading:
-        text = PrintedReading(placed_(item));
-        kind = " class=\"py\"";
-        break;
-      case Column::Readings: {
-        const auto& all = readings_.of(item);
-        for (std::size_t i = 0; i < all.size(); ++i) (text += i ? "、" : "") += PrintedReading(*all[i]);
-        kind = " class=\"py\"";
-        break;
-      }
-      case Column::Count:
-        text = std::to_string(item.count);
-        kind = " class=\"n\"";
-        break;
-      case Column::Radical:
-      case Column::Residual:
-        if (const auto radical = entry ? BuiltinRadicals().find(item.character.codePoint) : std::nullopt) {
-          if (column == Column::Radical) AppendUtf8(radical->radical, text);
-          else text = std::to_string(radical->residualStrokes);
-        }
-        if (column == Column::Residual) kind = " class=\"n\"";
-        break;
-      case Column::Words:
-        if (entry) text = PrintedReading(words_.cell(item.character.codePoint));
-        break;
-    }
+    std::string text = cells_(column, item);
+    // Several readings one after another, as a dictionary prints them.
+    if (column == Column::Readings || column == Column::Reading)
+      for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', at)) text.replace(at, 1, "、");
+    const char* kind = CellClass(column);
     row += "<td";
     row += kind;
     row += '>';
@@ -144,9 +96,7 @@ class ListPage : public PageWriter {
   words::Output& out_;
   std::string title_;
   std::vector<Column> columns_;
-  words::ReadingText readings_;
-  words::PlacedReadingText placed_;
-  words::WordsText words_;
+  words::CellTexts cells_;
   bool any_ = false;
 };
 

@@ -1,4 +1,5 @@
-// The system's save dialog: asks where to save a file, and of which type.
+// The system's file dialogs: where to save a file, and of which type; which
+// file to open.
 #pragma once
 
 #include "Classes.h"
@@ -18,6 +19,17 @@ class TSaveDialog {
 
   // Shows the dialog over ParentWnd and waits; true when the user chose a
   // file (FileName and FilterIndex then say which), false when cancelled.
+  bool Execute(HWND ParentWnd);  // backend
+};
+
+class TOpenDialog {
+ public:
+  String Title;
+  String Filter;    // as TSaveDialog's
+  String FileName;  // the chosen file, a full path after Execute
+
+  // Shows the dialog over ParentWnd and waits; true when the user chose a
+  // file that exists, false when cancelled.
   bool Execute(HWND ParentWnd);  // backend
 };
 

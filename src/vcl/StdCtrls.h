@@ -28,12 +28,20 @@ class TButton : public TWinControl {
   bool default_ = false;
 };
 
+// A one-line box. Every change of its text, typed or set, runs OnChange.
 class TEdit : public TWinControl {
  public:
   TEdit(TWinControl* Parent, const TControlProps& props);  // backend
 
   String Text() const;                // backend
   void SetText(const String& value);  // backend
+
+  TNotifyEvent OnChange;
+
+ protected:
+  void Change() {
+    if (OnChange) OnChange(this);
+  }
 };
 
 // A label has no window of its own in the library: it takes no focus and no

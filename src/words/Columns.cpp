@@ -2,6 +2,7 @@
 
 #include "Radicals.h"
 #include "StrokeOrder.h"
+#include "Structures.h"
 #include "Utf.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr std::array kColumns{
     ColumnInfo{Column::Residual,  "residual",  "residual strokes", "部外笔画", "residualStrokes", 80},
     // 组词 runs long: the window's list scrolls sideways for it.
     ColumnInfo{Column::Words,     "words",     "words",            "组词",     "words",           480},
+    ColumnInfo{Column::Initial,   "initial",   "initial",          "音序",     "initial",         40},
+    ColumnInfo{Column::Structure, "structure", "structure",        "结构",     "structure",       100},
     ColumnInfo{Column::Certain,   "certain",   "certain",          "读音确定", "certain",         64},
     // 笔顺: one CJK Strokes character a stroke, up to 30 or so.
     ColumnInfo{Column::Order,     "order",     "order",            "笔顺",     "strokeOrder",     320},
@@ -29,6 +32,17 @@ constexpr std::array kColumns{
 // clang-format on
 
 }  // namespace
+
+std::string InitialOf(std::u16string_view reading) {
+  const auto syllables = SplitSyllables(reading.substr(0, reading.find(u' ')));
+  if (syllables.empty() || syllables.front().letters.empty()) return {};
+  const char16_t first = syllables.front().letters.front();
+  // ê, the only first letter outside ASCII, files under E.
+  if (first == u'ê' || first == u'Ê') return "E";
+  if (first >= u'a' && first <= u'z') return std::string(1, static_cast<char>(first - u'a' + 'A'));
+  if (first >= u'A' && first <= u'Z') return std::string(1, static_cast<char>(first));
+  return {};
+}
 
 std::span<const ColumnInfo> AllColumns() { return kColumns; }
 
@@ -87,7 +101,13 @@ std::string CellTexts::operator()(Column column, const Item& item) {
       break;
     }
     case Column::Words:
-      if (entry) text = words_.cell(c);
+      if (entry) text = words_.cell(c, item.readingsInText);
+      break;
+    case Column::Initial:
+      text = InitialOf(ReadingOf(item));
+      break;
+    case Column::Structure:
+      AppendUtf8(BuiltinStructures().find(c), text);
       break;
     case Column::Certain:
       if (!placed_(item).empty()) text = ReadingCertain(item) ? "true" : "false";

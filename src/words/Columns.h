@@ -28,10 +28,15 @@ std::span<const ColumnInfo> AllColumns();
 const ColumnInfo& InfoOf(Column column);
 std::string_view HeaderOf(Column column, Header header);
 
-// Whether a column can differ between two items of one character.
+// Whether a column can differ between two items of one character: those
+// that follow the reading at the item's place, and the count.
 constexpr bool PerItem(Column column) {
-  return column == Column::Reading || column == Column::Count || column == Column::Certain;
+  return column == Column::Reading || column == Column::Count || column == Column::Initial || column == Column::Certain;
 }
+
+// 音序: the capital first letter of a reading, as a dictionary's index files
+// it (zhōng under Z, with zh, ch and sh under Z, C and S); empty for none.
+std::string InitialOf(std::u16string_view reading);
 
 // The text of a cell as tsv and csv write it and the window shows it, as
 // UTF-8; empty where the table knows nothing. Keeps the readings' texts

@@ -67,7 +67,7 @@ class DelimitedWriter : public ItemWriter {
       out_.append(last.row);
       return;
     }
-    compose(item, reading, certain, last.row);
+    compose(item, reading, last.row);
     out_.append(last.row);
   }
 
@@ -78,16 +78,14 @@ class DelimitedWriter : public ItemWriter {
     std::string row;
   };
 
-  void compose(const Item& item, const std::string& reading, bool certain, std::string& row) {
+  void compose(const Item& item, const std::string& reading, std::string& row) {
     std::string& kept = rendered_[item];
     if (kept.empty()) render(item, kept);
     row.clear();
     std::size_t at = 0;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (PerItem(columns_[i])) {
-        if (columns_[i] == Column::Count) field(std::to_string(item.count), row, i > 0);
-        else if (columns_[i] == Column::Certain) field(reading.empty() ? "" : certain ? "true" : "false", row, i > 0);
-        else field(reading, row, i > 0);
+        field(columns_[i] == Column::Reading ? reading : cells_(columns_[i], item), row, i > 0);
         continue;
       }
       const std::size_t end = kept.find('\0', at);

@@ -14,9 +14,45 @@ const std::string& ReadingText::operator()(std::u16string_view reading) {
   return it->second;
 }
 
-std::vector<WordsText::Word> WordsText::operator()(char32_t codePoint) const {
+namespace {
+
+// The words of a character, with a word for each of `first` (readings as the
+// table writes them) ahead where there is one, then the others in order.
+std::vector<CharWord> WordsFor(char32_t codePoint, std::span<const std::u16string_view> first, std::size_t limit) {
+  if (first.empty()) return BuiltinCharWords().find(codePoint, limit);
+  std::vector<CharWord> all = BuiltinCharWords().find(codePoint, SIZE_MAX);
+  const std::u16string units = UnitsOf(codePoint);
+  // The syllable of the word that belongs to the character: words are
+  // written one syllable per character.
+  const auto readsAs = [&](const CharWord& word, std::u16string_view reading) {
+    const std::size_t at = word.word.find(units);
+    if (at == std::u16string_view::npos) return false;
+    auto syllable = static_cast<std::size_t>(std::ranges::distance(CharactersOf(word.word.substr(0, at))));
+    std::u16string_view rest = word.reading;
+    for (; syllable > 0 && !rest.empty(); --syllable) {
+      const std::size_t space = rest.find(u' ');
+      rest = space == std::u16string_view::npos ? std::u16string_view() : rest.substr(space + 1);
+    }
+    return rest.substr(0, rest.find(u' ')) == reading;
+  };
+  std::vector<CharWord> ordered;
+  for (const std::u16string_view reading : first) {
+    const auto it = std::find_if(all.begin(), all.end(), [&](const CharWord& w) { return readsAs(w, reading); });
+    if (it == all.end()) continue;
+    ordered.push_back(*it);
+    all.erase(it);
+  }
+  ordered.insert(ordered.end(), all.begin(), all.end());
+  if (ordered.size() > limit) ordered.resize(limit);
+  return ordered;
+}
+
+}  // namespace
+
+std::vector<WordsText::Word> WordsText::operator()(char32_t codePoint,
+                                                   std::span<const std::u16string_view> first) const {
   std::vector<Word> out;
-  for (const CharWord& found : BuiltinCharWords().find(codePoint, limit_)) {
+  for (const CharWord& found : WordsFor(codePoint, first, limit_)) {
     Word& word = out.emplace_back();
     word.word = ToUtf8(found.word);
     std::u16string_view rest = found.reading;
@@ -36,9 +72,9 @@ std::vector<WordsText::Word> WordsText::operator()(char32_t codePoint) const {
   return out;
 }
 
-std::string WordsText::cell(char32_t codePoint) const {
+std::string WordsText::cell(char32_t codePoint, std::span<const std::u16string_view> first) const {
   std::string text;
-  for (const Word& word : (*this)(codePoint)) {
+  for (const Word& word : (*this)(codePoint, first)) {
     if (!text.empty()) text += "、";
     text += word.word + " " + word.reading;
   }
@@ -46,6 +82,19 @@ std::string WordsText::cell(char32_t codePoint) const {
 }
 
 const std::string& PlacedReadingText::operator()(const Item& item) {
+  if (item.readingsInText.size() > 1) {
+    // Each text once: without tones, wéi and wèi are both wei.
+    std::string& joined = joined_[item];
+    joined.clear();
+    std::vector<const std::string*> written;
+    for (const std::u16string_view reading : item.readingsInText) {
+      const std::string* text = &texts_(reading);
+      if (std::any_of(written.begin(), written.end(), [&](const std::string* w) { return *w == *text; })) continue;
+      (joined += written.empty() ? "" : ",") += *text;
+      written.push_back(text);
+    }
+    return joined;
+  }
   if (item.id >= last_.size()) last_.resize(item.id + 1, {nullptr, nullptr});
   auto& [reading, text] = last_[item.id];
   if (text && reading == item.reading.data()) return *text;

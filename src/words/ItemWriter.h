@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,6 +30,9 @@ struct Item {
   // empty when context decides nothing and the table's readings stand.
   std::u16string_view reading = {};
   words::ReadingSource readingSource = words::ReadingSource::None;
+  // With --unique: every reading the text gives the character, most used
+  // first (`reading` is the first); empty otherwise.
+  std::span<const std::u16string_view> readingsInText = {};
 };
 
 // The table's readings of an item, the usual reading first, then the others
@@ -76,38 +80,6 @@ class ReadingText {
   std::vector<const std::string*> distinct_;
 };
 
-// A character's words (组词) with their readings in the chosen tone style, as
-// UTF-8: a reading's syllables written together as pinyin writes a word
-// (yínháng, xī'ān; zhuyin keeps a space between syllables).
-class WordsText {
- public:
-  WordsText(ToneStyle style, bool ascii, unsigned limit) : style_(style), ascii_(ascii), limit_(limit) {}
-  struct Word {
-    std::string word, reading;
-  };
-  std::vector<Word> operator()(char32_t codePoint) const;
-  // The words in one cell: "银行 yínháng、行走 xíngzǒu".
-  std::string cell(char32_t codePoint) const;
-
- private:
-  ToneStyle style_;
-  bool ascii_;
-  unsigned limit_;
-};
-
-// The text of an item's reading (ReadingOf) in the tone style, remembered
-// per character for the reading it had last: most characters keep theirs.
-class PlacedReadingText {
- public:
-  PlacedReadingText(ToneStyle style, bool ascii) : texts_(style, ascii) {}
-  const std::string& operator()(const Item& item);
-
- private:
-  ReadingText texts_;
-  std::vector<std::pair<const char16_t*, const std::string*>> last_;
-  const std::string empty_;
-};
-
 // What a writer keeps for each character, under the item's id: a long text
 // repeats the same few thousand characters.
 template <typename Kept>
@@ -121,6 +93,42 @@ class ItemSlots {
 
  private:
   std::vector<Kept> slots_;
+};
+
+// A character's words (组词) with their readings in the chosen tone style, as
+// UTF-8: a reading's syllables written together as pinyin writes a word
+// (yínháng, xī'ān; zhuyin keeps a space between syllables).
+class WordsText {
+ public:
+  WordsText(ToneStyle style, bool ascii, unsigned limit) : style_(style), ascii_(ascii), limit_(limit) {}
+  struct Word {
+    std::string word, reading;
+  };
+  // The first `limit` words; with `first`, a word for each of these readings
+  // of the character comes ahead, in their order, where there is one.
+  std::vector<Word> operator()(char32_t codePoint, std::span<const std::u16string_view> first = {}) const;
+  // The words in one cell: "银行 yínháng、行走 xíngzǒu".
+  std::string cell(char32_t codePoint, std::span<const std::u16string_view> first = {}) const;
+
+ private:
+  ToneStyle style_;
+  bool ascii_;
+  unsigned limit_;
+};
+
+// The text of an item's reading (ReadingOf) in the tone style, remembered
+// per character for the reading it had last: most characters keep theirs.
+// With --unique, the readings the text gives it, comma-joined.
+class PlacedReadingText {
+ public:
+  PlacedReadingText(ToneStyle style, bool ascii) : texts_(style, ascii) {}
+  const std::string& operator()(const Item& item);
+
+ private:
+  ReadingText texts_;
+  std::vector<std::pair<const char16_t*, const std::string*>> last_;
+  const std::string empty_;
+  ItemSlots<std::string> joined_;
 };
 
 // What a writer made of each character; empty the first time.

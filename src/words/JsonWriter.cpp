@@ -3,17 +3,18 @@
 // surrogate as its \u escape, so the output is always valid UTF-8):
 //   {"character":"中","codePoint":"U+4E2D","strokes":4,"readings":["zhōng","zhòng"],"reading":"zhōng",
 //    "found":true,"radical":"丨","residualStrokes":3,"strokeOrder":["竖","横折","横","竖"],
-//    "words":[{"word":"其中","reading":"qízhōng"},...]}
+//    "words":[{"word":"其中","reading":"qízhōng"},...],"structure":"独体","initial":"Z"}
 //   {"character":"x","codePoint":"U+0078","strokes":null,"readings":[],"reading":"","found":false,
-//    "radical":null,"residualStrokes":null,"strokeOrder":[],"words":[]}
+//    "radical":null,"residualStrokes":null,"strokeOrder":[],"words":[],"structure":null,"initial":null}
 // (each object on one line). readings lists the usual reading first; reading is
-// the one the text means there. --words=0 leaves "words" out; with --count each
-// object ends with "count":N.
+// the one the text means there (with --unique, those it uses, comma-joined).
+// --words=0 leaves "words" out; with --count each object ends with "count":N.
 #include "ItemWriter.h"
 
 #include "Columns.h"
 #include "Radicals.h"
 #include "StrokeOrder.h"
+#include "Structures.h"
 #include "Utf.h"
 
 #include <cstdio>
@@ -70,6 +71,10 @@ class JsonWriter : public ItemWriter {
     if (!ReadingCertain(item)) tail += ",\"certain\":false";
     out_.append(tail);
     out_.append(details_[item]);
+    out_.append(Key(Column::Initial));
+    const std::string initial = InitialOf(ReadingOf(item));
+    if (initial.empty()) out_.append("null");
+    else out_.append("\"" + initial + "\"");
     if (count_) {
       out_.append(Key(Column::Count));
       out_.append(std::to_string(item.count));
@@ -116,7 +121,7 @@ class JsonWriter : public ItemWriter {
       details += Key(Column::Words) + '[';
       if (entry) {
         bool first = true;
-        for (const auto& word : words_(c)) {
+        for (const auto& word : words_(c, item.readingsInText)) {
           details += first ? "{\"word\":" : ",{\"word\":";
           first = false;
           AppendJsonString(word.word, details);
@@ -127,6 +132,10 @@ class JsonWriter : public ItemWriter {
       }
       details += ']';
     }
+    details += Key(Column::Structure);
+    const std::u16string_view structure = BuiltinStructures().find(c);
+    if (structure.empty()) details += "null";
+    else AppendJsonString(ToUtf8(structure), details);
   }
 
   Output& out_;

@@ -1,15 +1,18 @@
 #include "Report.h"
 
 #include "CharacterLookup.h"
+#include "Han.h"
 #include "StrokeOrder.h"
 #include "Utf.h"
-
-#include <iterator>
 
 namespace quorravel::words {
 
 void Report::countCharacters(std::u16string_view text) {
-  characters_ += static_cast<std::uint64_t>(std::ranges::distance(CharactersOf(text)));
+  for (const CharacterInText& c : CharactersOf(text)) {
+    ++characters_;
+    if (IsHan(c.codePoint)) ++chinese_, distinctChinese_.insert(c.codePoint);
+    else if (!ShowsNothing(c.codePoint)) ++other_;
+  }
 }
 
 void Report::notFound(char32_t character, std::uint64_t items) {
@@ -19,7 +22,9 @@ void Report::notFound(char32_t character, std::uint64_t items) {
     if (missingBmp_.test(character)) return;
     missingBmp_.set(character);
   }
-  if (missing_.insert(character).second && listed_.size() < kListed) listed_.push_back(character);
+  if (!missing_.insert(character).second) return;
+  if (listed_.size() < kListed) listed_.push_back(character);
+  if (IsHan(character)) chineseMissing_.push_back(character);
 }
 
 void Report::foundCharacter(char32_t character) {
@@ -35,7 +40,8 @@ void Report::foundCharacter(char32_t character) {
 }
 
 std::string Report::text() const {
-  std::string text = "characters read: " + std::to_string(characters_) + "\nitems: " + std::to_string(items_) +
+  std::string text = "characters read: " + std::to_string(characters_) + "\n汉字: " + std::to_string(chinese_) +
+                     "\nother: " + std::to_string(other_) + "\nitems: " + std::to_string(items_) +
                      "\nfound: " + std::to_string(found_) + "\nnot found: " + std::to_string(notFound_) + "\n";
   if (strokeOrdersChecked_)
     text += "found characters without a stroke order: " + std::to_string(withoutStrokeOrder_) + "\n";

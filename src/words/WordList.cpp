@@ -1,8 +1,10 @@
 #include "WordList.h"
 
+#include "Han.h"
 #include "ItemOrder.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace quorravel::words {
 
@@ -25,6 +27,58 @@ Item WordList::itemOf(const TextCharacter& c) {
   return {{c.codePoint, k.units}, &k.result, 1, k.id};
 }
 
+namespace {
+
+// Whether a reading has no tone: the neutral tone (ma, lɑi).
+bool Toneless(std::u16string_view reading) {
+  const auto syllables = SplitSyllables(reading);
+  return std::all_of(syllables.begin(), syllables.end(), [](const PinyinSyllable& s) { return s.tone == 5; });
+}
+
+}  // namespace
+
+// A character listed once, with the readings the text gives it: most used
+// first; of two used as often, a full tone before the neutral one (法 in 说法
+// is fa, in 法律 fǎ: fǎ is the character's), else the one met first.
+Item WordList::uniqueItem(Known& k) {
+  Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
+  // Ordered once: the window writes one list several times, its rows keep `used`.
+  if (k.used.size() != k.readings.size()) {
+    std::stable_sort(k.readings.begin(), k.readings.end(), [](const PlacedCount& a, const PlacedCount& b) {
+      if (a.count != b.count) return a.count > b.count;
+      return !Toneless(a.reading) && Toneless(b.reading);
+    });
+    k.used.clear();
+    for (const PlacedCount& r : k.readings) k.used.push_back(r.reading);
+  }
+  if (!k.used.empty()) {
+    item.reading = k.used.front();
+    item.readingSource = k.readings.size() == 1 ? k.readings.front().source : words::ReadingSource::Word;
+    item.readingsInText = k.used;
+  }
+  return item;
+}
+
+// The items of a list of each character once, in order of first occurrence
+// or in the order of --only, less those known.
+std::vector<Item> WordList::chosenItems() {
+  std::vector<Item> items;
+  if (options_.only) {
+    for (const char32_t c : *options_.only) {
+      const std::u16string units = UnitsOf(c);
+      items.push_back(uniqueItem(known({c, units})));
+    }
+  } else {
+    items.reserve(known_.size());
+    for (Known& k : known_) items.push_back(uniqueItem(k));
+  }
+  if (!options_.known.empty()) {
+    const std::unordered_set<char32_t> known(options_.known.begin(), options_.known.end());
+    std::erase_if(items, [&](const Item& item) { return known.contains(item.character.codePoint); });
+  }
+  return items;
+}
+
 void WordList::add(std::u16string_view chunk) {
   if (!options_.unique && options_.sort == SortOrder::Text) {
     text_ += chunk;
@@ -37,19 +91,24 @@ void WordList::add(std::u16string_view chunk) {
 // Counts each character of the settled text, and the reading it has there.
 void WordList::countPiece() {
   const words::ReadingStream::Piece piece = readings_.take();
+  // Each character once lists the Chinese characters, unless asked for all.
+  const bool chineseOnly = options_.unique && !options_.allCharacters;
   for (const CharacterInText& c : CharactersOf(piece.text)) {
     const words::PlacedReading& placed = piece.readings[c.offset];
-    if (ShowsNothing(c.codePoint)) continue;
+    if (ShowsNothing(c.codePoint) || (chineseOnly && !IsHan(c.codePoint))) continue;
     Known& k = known(c);
     ++k.count;
     if (!options_.unique) {
       place(k, placed);
       continue;
     }
-    if (placed.reading.empty()) continue;
-    auto it =
-        std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == placed.reading; });
-    if (it == k.readings.end()) k.readings.push_back({placed.reading, 1, placed.source});
+    // Where nothing in context decided, the reading is the usual one, as the
+    // writers give it in text order: counted the same.
+    const std::u16string_view reading =
+        placed.reading.empty() ? ReadingOf({CharacterAt(k.units, 0), &k.result, 1, k.id}) : placed.reading;
+    if (reading.empty()) continue;
+    auto it = std::find_if(k.readings.begin(), k.readings.end(), [&](const auto& r) { return r.reading == reading; });
+    if (it == k.readings.end()) k.readings.push_back({reading, 1, placed.source});
     else ++it->count;
   }
 }
@@ -80,19 +139,7 @@ void WordList::write(ItemWriter& writer, Report& report) {
   if (options_.unique) {
     readings_.finish();
     countPiece();
-    std::vector<Item> items;
-    items.reserve(known_.size());  // in order of first occurrence
-    for (const Known& k : known_) {
-      Item item{CharacterAt(k.units, 0), &k.result, k.count, k.id};
-      // The reading used most; on a tie, the one met first.
-      const auto most = std::max_element(k.readings.begin(), k.readings.end(),
-                                         [](const auto& a, const auto& b) { return a.count < b.count; });
-      if (most != k.readings.end()) {
-        item.reading = most->reading;
-        item.readingSource = k.readings.size() == 1 ? most->source : words::ReadingSource::Word;
-      }
-      items.push_back(item);
-    }
+    std::vector<Item> items = chosenItems();
     SortItems(items, options_.sort);
     for (const Item& item : items) writeItem(writer, report, item);
   } else if (options_.sort != SortOrder::Text) {

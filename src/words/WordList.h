@@ -55,8 +55,10 @@ class WordList {
     CharResult result;
     std::uint64_t count = 0;
     std::uint32_t id = 0;
-    // With --unique: each reading the text gives it, and how often.
+    // With --unique: each reading the text gives it, and how often; and
+    // then, when written, those readings most used first.
     std::vector<PlacedCount> readings;
+    std::vector<std::u16string_view> used;
     // Sorted without --unique: each distinct reading in context (and its
     // source), in order of first appearance, and the one of each occurrence,
     // in text order; `placingOf` stays empty while every occurrence has the first.
@@ -64,6 +66,8 @@ class WordList {
     std::vector<std::uint16_t> placingOf;
   };
   Known& known(const TextCharacter& c);
+  Item uniqueItem(Known& k);
+  std::vector<Item> chosenItems();
   Item itemOf(const TextCharacter& c);
   void writeItem(ItemWriter& writer, Report& report, const Item& item);
   void writePiece(ItemWriter& writer, Report& report);

@@ -302,9 +302,10 @@ void WindowTest::tabCycle_data() {
   QTest::addColumn<bool>("forward");
   QTest::addColumn<QStringList>("cycle");
   const QStringList query{"Button1", "Button2", "PageControl1", "Memo_Info", "ComboBox1", "Button_Search", "Button4"};
-  const QStringList words{"Button1",       "Button2",        "PageControl1",      "CheckBox_Unique", "ComboBox_Sort",
-                          "ComboBox_Tone", "ListView_Words", "CheckBox_Radicals", "Edit_Title",      "Button_Copy",
-                          "Button_Save",   "ComboBox_Page",  "Button_Print",      "Button4"};
+  const QStringList words{"Button1",        "Button2",           "PageControl1", "CheckBox_Unique",
+                          "ComboBox_Sort",  "ComboBox_Tone",     "Edit_Only",    "Button_Known",
+                          "ListView_Words", "CheckBox_Radicals", "Edit_Title",   "Button_Copy",
+                          "Button_Save",    "ComboBox_Page",     "Button_Print", "Button4"};
   const QStringList about{"Button1", "Button2", "PageControl1", "Button4"};
   auto backwards = [](QStringList names) {
     std::reverse(names.begin() + 1, names.end());

@@ -48,7 +48,7 @@ QByteArray Lookup(const QStringList& options, const QString& text) {
   return process.readAllStandardOutput();
 }
 
-const QStringList kSortNames{"text", "strokes", "pinyin", "codepoint"};
+const QStringList kSortNames{"text", "strokes", "pinyin", "codepoint", "radical"};
 const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
 
 // The list's columns as --columns names them: the character, its strokes,
@@ -57,7 +57,7 @@ const QStringList kToneNames{"marks", "numbers", "none", "zhuyin"};
 QString ListColumns(bool unique, bool radicals) {
   QString columns = QStringLiteral("character,strokes,reading,readings");
   if (unique) columns += QStringLiteral(",count");
-  if (radicals) columns += QStringLiteral(",radical,residual,words,order");
+  if (radicals) columns += QStringLiteral(",initial,radical,residual,structure,words,order");
   return columns;
 }
 
@@ -101,6 +101,14 @@ QStringList RowsOfTsv(const QByteArray& tsv) {
 }
 
 void ShowWordList(TForm1& form) { form.PageControl1->SetActivePage(form.TabSheet3); }
+
+// Shows the window with the lesson in the query box, on the 生字表 page.
+bool ShowLesson(TForm1& form) {
+  if (!ShowActive(&form)) return false;
+  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
+  ShowWordList(form);
+  return true;
+}
 
 // Runs `act` once a modal window is up (`act` closes it), waiting at most
 // five seconds for one.
@@ -152,6 +160,9 @@ class WordListPageTest : public QObject {
   void listByKeyboard();
   void optionAccessKeys_data();
   void optionAccessKeys();
+  void onlyTheseCharacters_data();
+  void onlyTheseCharacters();
+  void knownCharactersFromAFile();
   void acceleratorsOnlyOnTheShownPage_data();
   void acceleratorsOnlyOnTheShownPage();
   void summaryCountsAsTheReport();
@@ -209,6 +220,8 @@ void WordListPageTest::optionsMatchTheCli_data() {
   QTest::newRow("部首和组词: every occurrence, text order") << false << 0 << 0 << true;
   QTest::newRow("部首和组词: once, pinyin, numbers") << true << 2 << 1 << true;
   QTest::newRow("部首和组词: once, code point, zhuyin") << true << 3 << 3 << true;
+  QTest::newRow("once, radical, marks") << true << 4 << 0 << false;
+  QTest::newRow("部首和组词: every occurrence, radical, numbers") << false << 4 << 1 << true;
 }
 
 void WordListPageTest::optionsMatchTheCli() {
@@ -217,9 +230,7 @@ void WordListPageTest::optionsMatchTheCli() {
   QFETCH(int, tone);
   QFETCH(bool, radicals);
   TForm1 form;
-  QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
+  QVERIFY(ShowLesson(form));
   QCOMPARE(ListModel(form)->columnCount(), 5);
   // As the user changes them: each change lists the text anew.
   if (!unique) QTest::mouseClick(Widget(form.CheckBox_Unique), Qt::LeftButton, {}, QPoint(8, 10));
@@ -231,7 +242,7 @@ void WordListPageTest::optionsMatchTheCli() {
 
   const QByteArray tsv = Lookup(QStringList{"--format=tsv"} + OptionsFor(unique, sort, tone, radicals), kLesson);
   QVERIFY(!tsv.isEmpty());
-  QCOMPARE(ListModel(form)->columnCount(), (radicals ? 9 : 5) - (unique ? 0 : 1));
+  QCOMPARE(ListModel(form)->columnCount(), (radicals ? 11 : 5) - (unique ? 0 : 1));
   const QStringList rows = ShownRows(form);
   QCOMPARE(rows, RowsOfTsv(tsv));
   QVERIFY(tsv.startsWith(ShownHeader(form).toUtf8() + '\n'));
@@ -240,10 +251,12 @@ void WordListPageTest::optionsMatchTheCli() {
     const auto le = std::find_if(rows.begin(), rows.end(), [](const QString& r) { return r.startsWith(u'乐'); });
     QVERIFY(le != rows.end());
     const QStringList cells = le->split(u'\t');
-    const int radical = unique ? 5 : 4;  // after the count, when there is one
-    QVERIFY2(!cells[radical].isEmpty() && !cells[radical + 1].isEmpty() && cells[radical + 2].contains(u'乐'),
+    const int initial = unique ? 5 : 4;  // after the count, when there is one
+    QVERIFY2(cells[initial] == u"Y" || cells[initial] == u"L", qPrintable(*le));
+    QVERIFY2(!cells[initial + 1].isEmpty() && !cells[initial + 2].isEmpty() && cells[initial + 3] == u"独体" &&
+                 cells[initial + 4].contains(u'乐'),
              qPrintable(*le));
-    QCOMPARE(cells[radical + 3], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
+    QCOMPARE(cells[initial + 5], QStringLiteral("㇒㇗㇚㇒㇔"));  // 笔顺: 撇 竖折 竖钩 撇 点
   }
   QGuiApplication::clipboard()->clear();
   form.Button_Copy->Click();
@@ -252,9 +265,7 @@ void WordListPageTest::optionsMatchTheCli() {
 
 void WordListPageTest::altCCopiesTheTsv() {
   TForm1 form;
-  QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
+  QVERIFY(ShowLesson(form));
   Widget(form.ListView_Words)->setFocus();
   QGuiApplication::clipboard()->clear();
   // The button clicks as it shows itself pressed, a moment later.
@@ -302,7 +313,7 @@ void WordListPageTest::optionAccessKeys_data() {
   QTest::newRow("Alt+U 每字一次") << int(Qt::Key_U) << "CheckBox_Unique" << false << false;
   QTest::newRow("Alt+O 排序") << int(Qt::Key_O) << "ComboBox_Sort" << true << false;
   QTest::newRow("Alt+T 拼音写法") << int(Qt::Key_T) << "ComboBox_Tone" << true << false;
-  QTest::newRow("Alt+R 部首和组词") << int(Qt::Key_R) << "CheckBox_Radicals" << true << true;
+  QTest::newRow("Alt+R 更多列") << int(Qt::Key_R) << "CheckBox_Radicals" << true << true;
 }
 
 void WordListPageTest::optionAccessKeys() {
@@ -318,6 +329,101 @@ void WordListPageTest::optionAccessKeys() {
   QTRY_COMPARE(FocusedControl(), focused);
   QTRY_COMPARE(form.CheckBox_Unique->Checked(), unique);  // Qt clicks as it shows the box pressed, a moment later
   QTRY_COMPARE(form.CheckBox_Radicals->Checked(), radicals);
+}
+
+void WordListPageTest::onlyTheseCharacters_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("only");  // --only; empty: the whole list
+  QTest::newRow("some of the lesson's") << "明月霜"
+                                        << "明月霜";
+  QTest::newRow("with spaces and punctuation between them") << " 明，月 "
+                                                            << "明月";
+  QTest::newRow("one the lesson lacks: count 0") << "天明"
+                                                 << "天明";
+  QTest::newRow("no Chinese character: the whole list") << "abc，"
+                                                        << "";
+  QTest::newRow("empty: the whole list") << ""
+                                         << "";
+}
+
+void WordListPageTest::onlyTheseCharacters() {
+  QFETCH(QString, typed);
+  QFETCH(QString, only);
+  TForm1 form;
+  QVERIFY(ShowLesson(form));
+  // Typed into the box (as an input method commits it): the list follows each change.
+  auto* box = Widget<QLineEdit>(form.Edit_Only);
+  box->insert(QStringLiteral("霜"));
+  QCOMPARE(ListModel(form)->rowCount(), 1);
+  box->clear();
+  box->insert(typed);
+  QStringList options = QStringList{"--format=tsv"} + OptionsFor(true, 1, 0);
+  if (!only.isEmpty()) options << QStringLiteral("--only=") + only;
+  const QByteArray tsv = Lookup(options, kLesson);
+  QVERIFY(!tsv.isEmpty());
+  QCOMPARE(ShownRows(form), RowsOfTsv(tsv));
+  if (only == u"天明") QVERIFY2(ShownRows(form).contains(QStringLiteral("天\t4\ttiān\ttiān\t0")), qPrintable(tsv));
+  // 复制 writes what the list shows, under its Chinese headers.
+  QGuiApplication::clipboard()->clear();
+  form.Button_Copy->Click();
+  QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), tsv);
+}
+
+void WordListPageTest::knownCharactersFromAFile() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString known = dir.filePath(QStringLiteral("学过的字.txt"));
+  QFile file(known);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral("床前明月光，\n疑是地上霜。").toUtf8());
+  file.close();
+  const QString latin1 = dir.filePath(QStringLiteral("latin1.txt"));
+  QFile bad(latin1);
+  QVERIFY(bad.open(QIODevice::WriteOnly));
+  bad.write("\xb4\xb2\xc7\xb0");  // 床前 in GBK: not UTF-8
+  bad.close();
+  // Answers the open dialog with a file, or cancels it.
+  const auto choose = [](const QString& path) {
+    WhenModal([path](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!dialog || path.isEmpty()) return (void)modal->close();
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->done(QDialog::Accepted);  // as its 打开 button does, once the file is chosen
+    });
+  };
+  TForm1 form;
+  QVERIFY(ShowLesson(form));
+  const QStringList all = ShownRows(form);
+  choose(known);
+  form.Button_Known->Click();
+  const QByteArray tsv =
+      Lookup(QStringList{"--format=tsv"} + OptionsFor(true, 1, 0) << QStringLiteral("--known-file=") + known, kLesson);
+  QVERIFY(!tsv.isEmpty());
+  QCOMPARE(ShownRows(form), RowsOfTsv(tsv));
+  QVERIFY(ShownRows(form).size() < all.size());
+  QVERIFY2(Q(form.Label_Summary->Caption()).contains(QStringLiteral("不列已学的字")),
+           qPrintable(Q(form.Label_Summary->Caption())));
+  // Chosen each time: a cancelled choice lists every character again.
+  choose(QString());
+  form.Button_Known->Click();
+  QCOMPARE(ShownRows(form), all);
+  // A file that is not UTF-8: a message, and nothing left out.
+  choose(latin1);
+  QString message;
+  // The message box comes once the dialog has gone: waited for alone.
+  std::function<void(int)> whenMessage = [&](int triesLeft) {
+    QTimer::singleShot(20, [&, triesLeft] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message = box->text();
+        return (void)box->close();
+      }
+      if (triesLeft > 0) whenMessage(triesLeft - 1);
+    });
+  };
+  whenMessage(250);
+  form.Button_Known->Click();
+  QVERIFY2(message.contains(QStringLiteral("UTF-8")), qPrintable(message));
+  QCOMPARE(ShownRows(form), all);
 }
 
 // The form's own rule, which the Win32 backend uses for Alt with a character.
@@ -346,22 +452,29 @@ void WordListPageTest::acceleratorsOnlyOnTheShownPage() {
 }
 
 void WordListPageTest::summaryCountsAsTheReport() {
-  TForm1 form;
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
+  // The lesson with a Chinese character the table lacks (of CJK extension I),
+  // once with LF and once with CR LF line ends.
+  const QString text = kLesson + QStringLiteral("\U0002EBF0");
+  QString summaries[2];
+  for (int crlf = 0; crlf < 2; ++crlf) {
+    TForm1 form;
+    form.ComboBox1->SetText(vcl::qt::FromQString(crlf ? QString(text).replace(u'\n', QStringLiteral("\r\n")) : text));
+    ShowWordList(form);
+    summaries[crlf] = Q(form.Label_Summary->Caption());
+  }
   // quorravel-lookup --report on the same text gives the figures.
   QProcess process;
-  process.start(QStringLiteral(QUORRAVEL_LOOKUP), {"--format=tsv", "--unique", "--report", "--", kLesson});
+  process.start(QStringLiteral(QUORRAVEL_LOOKUP), {"--format=tsv", "--unique", "--report", "--", text});
   QVERIFY(process.waitForFinished(60000));
   const QString report = QString::fromUtf8(process.readAllStandardError());
-  const QString read = report.section(QStringLiteral("characters read: "), 1).section(u'\n', 0, 0);
+  const QString chinese = report.section(QStringLiteral("汉字: "), 1).section(u'\n', 0, 0);
   const QString items = report.section(QStringLiteral("items: "), 1).section(u'\n', 0, 0);
   const QString missing = report.section(QStringLiteral("not found: "), 1).section(u'\n', 0, 0);
-  QVERIFY(!read.isEmpty() && !items.isEmpty() && !missing.isEmpty());
-  const QString summary = Q(form.Label_Summary->Caption());
-  QVERIFY2(summary.startsWith(QStringLiteral("共 %1 字，不同的字 %2 个，查不到 %3 个：").arg(read, items, missing)),
-           qPrintable(summary));
-  QVERIFY2(summary.contains(u'A') && summary.contains(u'，'), qPrintable(summary));
+  QCOMPARE(missing, QStringLiteral("1"));
+  // The count is of Chinese characters: line ends, spaces and punctuation count for nothing.
+  QCOMPARE(summaries[1], summaries[0]);
+  QCOMPARE(summaries[0], QStringLiteral("共 %1 个汉字，不同的字 %2 个，查不到 1 个：\U0002EBF0").arg(chinese, items));
+  QCOMPARE(chinese, QStringLiteral("37"));
 }
 
 void WordListPageTest::saveEachType_data() {
@@ -389,9 +502,7 @@ void WordListPageTest::saveEachType() {
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
   TForm1 form;
-  QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
+  QVERIFY(ShowLesson(form));
   Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(1);  // numbers: the page's options reach the file
   if (radicals) QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   // An old file of that name is replaced whole.
@@ -443,9 +554,7 @@ void WordListPageTest::failedSaveLeavesNothing() {
   const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
   TForm1 form;
-  QVERIFY(ShowActive(&form));
-  form.ComboBox1->SetText(vcl::qt::FromQString(kLesson));
-  ShowWordList(form);
+  QVERIFY(ShowLesson(form));
   QString message;
   AnswerSaveDialog(path, 1);
   // Then the message box, which is read and closed.
@@ -509,10 +618,11 @@ void WordListPageTest::printedPageOpensInTheBrowser_data() {
   QTest::newRow("生字表") << 0 << QString() << false
                           << QStringList{"--page=list", "--sort=codepoint",
                                          "--columns=character,reading,strokes,readings,count"};
-  QTest::newRow("生字表, 部首和组词, a title")
+  QTest::newRow("生字表, 更多列, a title")
       << 0 << QStringLiteral("第一课 <b>&\"") << true
-      << QStringList{"--page=list", "--sort=codepoint", "--title=第一课 <b>&\"",
-                     "--columns=character,reading,strokes,readings,count,radical,residual,words"};
+      << QStringList{
+             "--page=list", "--sort=codepoint", "--title=第一课 <b>&\"",
+             "--columns=character,reading,strokes,readings,count,initial,radical,residual,structure,words,order"};
   QTest::newRow("注音课文: the text as it runs") << 1 << QString() << false << QStringList{"--page=text"};
   QTest::newRow("字帖") << 2 << QStringLiteral("字帖一") << false
                         << QStringList{"--page=practice", "--sort=codepoint", "--title=字帖一"};
@@ -633,17 +743,17 @@ void WordListPageTest::controlsFitThePage() {
   QTest::mouseClick(Widget(form.CheckBox_Radicals), Qt::LeftButton, {}, QPoint(8, 10));
   QVERIFY(form.CheckBox_Radicals->Checked());
   QCOMPARE(list->geometry(), listPlace);
-  QCOMPARE(list->model()->columnCount(), 9);
+  QCOMPARE(list->model()->columnCount(), 11);
   QVERIFY(list->horizontalScrollBar()->maximum() > 0);
   QVERIFY(list->model()->rowCount() > 0);
-  for (int c = 0; c < 9; ++c)
+  for (int c = 0; c < 11; ++c)
     QVERIFY2(list->horizontalHeader()->sectionSizeHint(c) <= list->columnWidth(c), qPrintable(QString::number(c)));
   // The lesson's words fit their column in every tone style (zhuyin runs longest).
   for (int tone = 3; tone >= 0; --tone) {
     Widget<QComboBox>(form.ComboBox_Tone)->setCurrentIndex(tone);
     for (int r = 0; r < list->model()->rowCount(); ++r) {
-      const QString words = list->model()->index(r, 7).data().toString();
-      QVERIFY2(list->fontMetrics().horizontalAdvance(words) + 8 <= list->columnWidth(7), qPrintable(words));
+      const QString words = list->model()->index(r, 9).data().toString();
+      QVERIFY2(list->fontMetrics().horizontalAdvance(words) + 8 <= list->columnWidth(9), qPrintable(words));
     }
   }
   form.PageControl1->SetActivePage(form.TabSheet1);

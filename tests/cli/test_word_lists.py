@@ -135,7 +135,7 @@ class Formats(unittest.TestCase):
     def test_hostile_items_read_back_with_the_usual_quoting(self):
         items = ['"', '中', '\'', '"', '\\', '“', '=', ',', '"', '；', '#']
         for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv)):
-            for args in ([], ['--unique', '--count'], ['--sort=codepoint']):
+            for args in ([], ['--unique', '--count', '--all-characters'], ['--sort=codepoint']):
                 with self.subTest(fmt=fmt, args=args):
                     rows = parse(ok('--format=' + fmt, *args, ''.join(items)))
                     expected = list(dict.fromkeys(items)) if args else items
@@ -151,17 +151,18 @@ class Formats(unittest.TestCase):
 
     def test_counts_with_unique(self):
         text = '卡中卡，中卡'
+        # Each once with --all-characters: the comma is listed and counted too.
         expected = [('卡', 5, ['kǎ', 'qiǎ'], 'kǎ', 3), ('中', 4, ['zhōng', 'zhòng'], 'zhōng', 2), ('，', None, None, '', 1)]
         for fmt in ('tsv', 'csv'):
             with self.subTest(fmt):
-                out = ok('--format=' + fmt, '--count', text)
+                out = ok('--format=' + fmt, '--count', '--all-characters', text)
                 table = list(csv.reader(io.StringIO(out, newline=''), delimiter=',' if fmt == 'csv' else '\t'))
                 self.assertEqual(table[0], ['character', 'strokes', 'readings', 'reading', 'count'])
                 self.assertEqual([r + (int(row[4]),) for r, row in zip(rows_of(table), table[1:])], expected)
-        items = json.loads(ok('--format=json', '--unique', '--count', text))
+        items = json.loads(ok('--format=json', '--unique', '--count', '--all-characters', text))
         self.assertEqual([(i['character'], i['count']) for i in items], [('卡', 3), ('中', 2), ('，', 1)])
-        # --unique alone: each once, in order of first occurrence, no count.
-        self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', text))], ['卡', '中', '，'])
+        # --unique alone: each Chinese character once, in order of first occurrence, no count.
+        self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', text))], ['卡', '中'])
 
     def test_html_page_shows_readings_above_the_characters(self):
         out = ok('--format=html', 'a<中>&\n乄' + TEXT)
@@ -218,8 +219,8 @@ class Invisible(unittest.TestCase):
             with self.subTest(hex(ord(c))):
                 for fmt, parse in (('tsv', parse_tsv), ('csv', parse_csv), ('json', parse_json)):
                     self.assertEqual([r[0] for r in parse(ok('--format=' + fmt, text))], ['中', 'x'])
-                self.assertEqual([r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=codepoint', text))],
-                                 ['x', '中'])
+                listed_once = ok('--format=tsv', '--unique', '--all-characters', '--sort=codepoint', text)
+                self.assertEqual([r[0] for r in parse_tsv(listed_once)], ['x', '中'])
                 result = run('--format=csv', '--strict', '--report', c + '中')
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertIn('items: 1\nfound: 1\n', result.stderr.decode())
@@ -243,7 +244,8 @@ class Orders(unittest.TestCase):
     TEXT = '马骂妈吗麻么路驴旅律略绿x中，马'
 
     def order(self, sort):
-        return ''.join(r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--sort=' + sort, self.TEXT)))
+        return ''.join(r[0] for r in parse_tsv(ok('--format=tsv', '--unique', '--all-characters', '--sort=' + sort,
+                                                  self.TEXT)))
 
     def test_orders_written_by_hand(self):
         # strokes, then the reading (lu < lü < lüe < ma < me), then code point
@@ -268,8 +270,8 @@ class Orders(unittest.TestCase):
         text = ''.join(chr(0x4E00 + (n * 7919) % 300) for n in range(3000)) + 'x，😀\ufeff𫖮' * 5
         for sort in ('strokes', 'pinyin', 'codepoint', 'radical'):
             with self.subTest(sort):
-                counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--sort=' + sort, text),
-                                                      newline=''), delimiter='\t'))[1:]
+                counted = list(csv.reader(io.StringIO(ok('--format=tsv', '--count', '--all-characters', '--sort=' + sort,
+                                                         text), newline=''), delimiter='\t'))[1:]
                 every = list(csv.reader(io.StringIO(ok('--format=tsv', '--sort=' + sort, stdin=text.encode()),
                                                     newline=''), delimiter='\t'))[1:]
                 expanded = [row[:3] for row in counted for _ in range(int(row[4]))]
@@ -312,7 +314,8 @@ class Columns(unittest.TestCase):
     def test_columns_are_chosen_and_ordered(self):
         for fmt in ('tsv', 'csv'):
             with self.subTest(fmt):
-                table = self.table('--unique', '--columns=radical,character,residual,codepoint,strokes,count',
+                table = self.table('--unique', '--all-characters',
+                                   '--columns=radical,character,residual,codepoint,strokes,count',
                                    '河说河x𫖮\ue815', fmt=fmt)
                 self.assertEqual(table[0], ['radical', 'character', 'residual strokes', 'code point', 'strokes', 'count'])
                 self.assertEqual(table[1:], [
@@ -392,20 +395,21 @@ class Columns(unittest.TestCase):
         self.assertIn('found characters without a stroke order: 1\n', report)
 
     def test_sort_by_radical_then_residual_strokes(self):
-        out = ok('--format=tsv', '--unique', '--sort=radical', '--columns=character', '河你九打x他汉说，语\ue815')
+        out = ok('--format=tsv', '--unique', '--all-characters', '--sort=radical', '--columns=character',
+                 '河你九打x他汉说，语\ue815')
         # 丿 亻 扌 氵 讠 in the radical table's order; by residual strokes within one (他 3, 你 5);
         # 说 and 语 both 7: by reading; then found characters without a radical, then the rest.
         self.assertEqual([r[0] for r in csv.reader(io.StringIO(out), delimiter='\t')][1:],
                          list('九他你打汉河说语\ue815x，'))
 
     def test_header_rows(self):
-        every = 'character,codepoint,strokes,reading,readings,count,radical,residual,words'
+        every = 'character,codepoint,strokes,reading,readings,count,radical,residual,words,initial,structure'
         cases = [  # (options, header row; None: no header, the first row is an item's)
             ([], ['character', 'strokes', 'readings', 'reading']),
             (['--header=en', '--columns=' + every],
              ['character', 'code point', 'strokes', 'reading', 'readings', 'count', 'radical', 'residual strokes',
-              'words']),
-            (['--header=zh', '--columns=' + every], '汉字 码位 笔画 读音 全部读音 次数 部首 部外笔画 组词'.split()),
+              'words', 'initial', 'structure']),
+            (['--header=zh', '--columns=' + every], '汉字 码位 笔画 读音 全部读音 次数 部首 部外笔画 组词 音序 结构'.split()),
             (['--header=zh'], ['汉字', '笔画', '全部读音', '读音']),
             (['--header=zh', '--count'], ['汉字', '笔画', '全部读音', '读音', '次数']),
             (['--header=none'], None),
@@ -422,8 +426,7 @@ class Columns(unittest.TestCase):
                         self.assertEqual(table[1][0], '中')
         # Without a header, the rows are those under one, byte for byte.
         with_header = ok('--format=csv', '--bom', '中国')
-        self.assertEqual('\ufeff' + ok('--format=csv', '--bom', '--header=none', '中国'),
-                         '\ufeff' + with_header[1:].split('\r\n', 1)[1])
+        self.assertEqual(ok('--format=csv', '--bom', '--header=none', '中国'), '\ufeff' + with_header.split('\r\n', 1)[1])
 
     def test_usage_errors(self):
         cases = [
@@ -454,6 +457,183 @@ class Columns(unittest.TestCase):
                     self.assertIn(mention, result.stderr.decode())
 
 
+def listed(*args, text, columns='character'):
+    """The rows of a tsv list without its header, each a tuple of its cells."""
+    out = ok('--format=tsv', '--header=none', '--columns=' + columns, *args, text)
+    return [tuple(line.split('\t')) for line in out.splitlines()]
+
+
+class WithFiles(unittest.TestCase):
+    """Files of a test's own, in a folder removed after it."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def file(self, name, data):
+        path = os.path.join(self.dir.name, name)
+        with open(path, 'wb') as f:
+            f.write(data)
+        return path
+
+
+class CharactersOnly(unittest.TestCase):
+    """A list of each character once holds the Chinese characters; the others are counted apart."""
+    TEXT = '我们，Hi 12！\r\n你们。😀'
+
+    def test_rows(self):
+        cases = [  # options, the characters listed
+            (['--unique'], '我们你'),
+            (['--unique', '--all-characters'], '我们，Hi12！你。😀'),
+            (['--unique', '--sort=codepoint'], '们你我'),
+            ([], '我们，Hi12！你们。😀'),  # every occurrence, as the text runs
+        ]
+        for args, characters in cases:
+            with self.subTest(args):
+                self.assertEqual(''.join(r[0] for r in listed(*args, text=self.TEXT)), characters)
+
+    def test_report_and_strict(self):
+        result = run('--format=tsv', '--unique', '--report', '--strict', self.TEXT)
+        self.assertEqual(result.returncode, 0)  # punctuation, letters, digits: left out, never missing
+        self.assertEqual(result.stderr.decode(),
+                         'characters read: 15\n汉字: 4\nother: 8\nitems: 3\nfound: 3\nnot found: 0\n')
+        self.assertEqual(run('--format=tsv', '--unique', '--all-characters', '--strict', self.TEXT).returncode, 3)
+
+    def test_all_characters_needs_a_list_of_each_once(self):
+        result = run('--format=tsv', '--all-characters', '中')
+        self.assertEqual((result.returncode, result.stdout), (2, b''))
+        self.assertIn('--all-characters', result.stderr.decode())
+
+
+class ReadingsOfAList(unittest.TestCase):
+    """--unique: the readings the text uses, most used first; a full tone before a neutral one used as often."""
+
+    def test_readings(self):
+        cases = [  # text, character, reading
+            ('法律法律法律说法', '法', 'fǎ,fa'),     # 3 fǎ, 1 fa
+            ('学生生活生活生活', '生', 'shēng,sheng'),
+            ('学生生活', '生', 'shēng,sheng'),       # a tie: the full tone first
+            ('别人人们', '人', 'rén,ren'),
+            ('认为因为', '为', 'wéi,wèi'),           # a tie of two full tones: the one met first
+            ('因为认为', '为', 'wèi,wéi'),
+            ('因为认为认为', '为', 'wéi,wèi'),
+            ('生活', '生', 'shēng'),
+            ('明白', '白', 'bai'),  # only the neutral tone is used
+        ]
+        for text, character, reading in cases:
+            with self.subTest(text):
+                rows = dict(listed('--unique', text=text, columns='character,reading'))
+                self.assertEqual(rows[character], reading)
+        rows = dict(listed('--unique', '--tone=none', text='因为认为', columns='character,reading'))
+        self.assertEqual(rows['为'], 'wei')  # each text once
+        rows = dict(listed('--unique', '--tone=numbers', text='因为认为', columns='character,reading'))
+        self.assertEqual(rows['为'], 'wei4,wei2')
+
+    def test_a_word_for_each_reading_the_text_uses_first(self):
+        cases = [  # text, the words of 为 (two)
+            ('因为认为', '因为 yīnwèi、成为 chéngwéi'),
+            ('认为因为', '成为 chéngwéi、因为 yīnwèi'),
+            ('为了', '因为 yīnwèi、成为 chéngwéi'),  # the text's reading, not the text's word
+        ]
+        for text, words in cases:
+            with self.subTest(text):
+                rows = dict(listed('--unique', '--words=2', text=text, columns='character,words'))
+                self.assertEqual(rows['为'], words)
+        items = {i['character']: i for i in json.loads(ok('--format=json', '--unique', '--words=2', '认为因为'))}
+        self.assertEqual(items['为']['words'], [{'word': '成为', 'reading': 'chéngwéi'},
+                                               {'word': '因为', 'reading': 'yīnwèi'}])
+        self.assertEqual(items['为']['reading'], 'wéi,wèi')
+
+
+class InitialAndStructure(unittest.TestCase):
+    """音序 and 结构, in tsv and json."""
+
+    def test_columns(self):
+        cases = [  # character, initial, structure
+            ('中', 'Z', '独体'), ('是', 'S', '上下'), ('湖', 'H', '左中右'), ('国', 'G', '全包围'),
+            ('这', 'Z', '半包围（左下）'), ('品', 'P', '品字形'), ('吃', 'C', '左右'), ('安', 'A', '上下'),
+            ('二', 'E', '独体'), ('问', 'W', '半包围（上三）'), ('区', 'Q', '半包围（左三）'),
+            ('有', 'Y', '半包围（左上）'), ('可', 'K', '半包围（右上）'), ('凶', 'X', '半包围（下三）'),
+            ('坐', 'Z', '镶嵌'), ('鼻', 'B', '上中下'), ('树', 'S', '左中右'),
+        ]
+        text = ''.join(c for c, _, _ in cases)
+        self.assertEqual(listed('--unique', text=text, columns='character,initial,structure'), cases)
+        items = json.loads(ok('--format=json', '--unique', text + 'x𫖮'))
+        self.assertEqual([(i['character'], i['initial'], i['structure']) for i in items], cases + [('𫖮', 'Y', None)])
+        # The initial follows the reading at each place: 长 in 长大 and 长城.
+        self.assertEqual(listed(text='长大长城', columns='character,reading,initial'),
+                         [('长', 'zhǎng', 'Z'), ('大', 'dà', 'D'), ('长', 'cháng', 'C'), ('城', 'chéng', 'C')])
+
+
+class PlainPinyin(unittest.TestCase):
+    """a and g, never the table's ɑ and ɡ, in every format but lines and every tone style."""
+
+    def test_no_script_a_or_g(self):
+        text = '明白说法妈妈好吗'
+        self.assertIn('ɑ', ok(text))  # the lines keep the table's own letters
+        for tone in ('marks', 'numbers', 'none', 'zhuyin'):
+            for args in (['--format=tsv', '--columns=character,reading,readings,words'], ['--format=json'],
+                         ['--format=html'], ['--format=csv', '--unique', '--columns=reading,readings,words']):
+                with self.subTest(tone=tone, args=args):
+                    out = ok(*args, '--tone=' + tone, text)
+                    self.assertNotIn('ɑ', out)
+                    self.assertNotIn('ɡ', out)
+        rows = listed(text='明白', columns='character,reading')
+        self.assertEqual(rows, [('明', 'míng'), ('白', 'bai')])
+
+
+class Choosing(WithFiles):
+    """--only, --only-file and --known-file: which characters a list of each once holds."""
+    TEXT = '春眠不觉晓，处处闻啼鸟。'
+
+    def test_rows(self):
+        known = self.file('known.txt', '春眠不觉晓\n(学过的字)'.encode())
+        only = self.file('only.txt', '鸟，春\n'.encode())
+        cases = [  # options, rows (character, count, reading)
+            (['--only=鸟春'], [('鸟', '1', 'niǎo'), ('春', '1', 'chūn')]),
+            (['--only=鸟 春 鸟'], [('鸟', '1', 'niǎo'), ('春', '1', 'chūn')]),
+            (['--only=鸟天'], [('鸟', '1', 'niǎo'), ('天', '0', 'tiān')]),  # not in the text: count 0
+            (['--only=鸟春', '--sort=strokes'], [('鸟', '1', 'niǎo'), ('春', '1', 'chūn')]),
+            (['--only=春鸟处', '--sort=strokes'], [('处', '2', 'chù'), ('鸟', '1', 'niǎo'), ('春', '1', 'chūn')]),
+            (['--only-file=' + only], [('鸟', '1', 'niǎo'), ('春', '1', 'chūn')]),
+            (['--known-file=' + known], [('处', '2', 'chù'), ('闻', '1', 'wén'), ('啼', '1', 'tí'),
+                                         ('鸟', '1', 'niǎo')]),
+            (['--known-file=' + known, '--only=春鸟'], [('鸟', '1', 'niǎo')]),
+        ]
+        for args, rows in cases:
+            with self.subTest(args):
+                self.assertEqual(listed(*args, text=self.TEXT, columns='character,count,reading'), rows)
+        # Readings come from the whole text: 行 in 银行 and 行走.
+        self.assertEqual(listed('--only=行', text='银行行走', columns='character,count,reading'),
+                         [('行', '2', 'háng,xíng')])
+
+    def test_an_empty_only_lists_nothing_and_says_so(self):
+        for args in (['--only='], ['--only= '], ['--only-file=' + self.file('empty.txt', b'')]):
+            with self.subTest(args):
+                result = run('--format=tsv', *args, self.TEXT)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stdout, b'character\tstrokes\treadings\treading\n')
+                self.assertIn('nothing', result.stderr.decode())
+
+    def test_bad_choices(self):
+        cases = [  # options, exit status, what the message names
+            (['--only=鸟,春x'], 2, ["','", 'U+002C', "'x'", 'U+0078']),
+            (['--only=鸟', '--only-file=' + self.file('a.txt', '春'.encode())], 2, ['--only-file']),
+            (['--known-file=' + os.path.join(self.dir.name, 'missing.txt')], 1, ['--known-file', 'missing.txt']),
+            (['--known-file=' + self.dir.name], 1, ['--known-file']),
+            (['--known-file=' + self.file('latin1.txt', '春'.encode('gb18030'))], 2, ['--known-file', 'UTF-8']),
+            (['--known-file=-'], 2, ['--known-file']),
+            (['--format=html', '--only=春'], 2, ['--only', '--format=html']),
+        ]
+        for args, status, mentions in cases:
+            with self.subTest(args):
+                result = run('--format=tsv', *args, self.TEXT) if '--format=html' not in args else run(*args, self.TEXT)
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertEqual(result.stdout, b'')  # nothing before the error
+                for mention in mentions:
+                    self.assertIn(mention, result.stderr.decode())
+
+
 class ToneStyles(unittest.TestCase):
     def test_styles_reach_every_format(self):
         text = '绿略'
@@ -476,9 +656,9 @@ class ToneStyles(unittest.TestCase):
 
 class ReadingsInContext(unittest.TestCase):
     def test_unique_takes_the_reading_used_most(self):
-        # 行 háng twice (银行, 行业), xíng once (行走): --unique keeps háng; 长 alone is cháng.
+        # 行 háng twice (银行, 行业), xíng once (行走): --unique gives háng first; 长 alone is cháng.
         rows = parse_tsv(ok('--format=tsv', '--unique', '银行行业，行走，长'))
-        self.assertEqual({r[0]: r[3] for r in rows}['行'], 'háng')
+        self.assertEqual({r[0]: r[3] for r in rows}['行'], 'háng,xíng')
         self.assertEqual({r[0]: r[3] for r in rows}['长'], 'cháng')
 
     def test_pieces_of_the_input_never_change_a_reading(self):
@@ -670,17 +850,7 @@ class Characters(unittest.TestCase):
         self.assertEqual(ok('--by-character', '😀'), '"😀"\n')  # visible, not in any table
 
 
-class Files(unittest.TestCase):
-    def setUp(self):
-        self.dir = tempfile.TemporaryDirectory()
-        self.addCleanup(self.dir.cleanup)
-
-    def file(self, name, data):
-        path = os.path.join(self.dir.name, name)
-        with open(path, 'wb') as f:
-            f.write(data)
-        return path
-
+class Files(WithFiles):
     def test_files_in_order_and_standard_input(self):
         a, b = self.file('a.txt', '中'.encode()), self.file('b.txt', '国'.encode())
         self.assertEqual(ok('-f', a, '--file', b, '--file=-', stdin='x'.encode()),
@@ -809,7 +979,7 @@ class Checks(unittest.TestCase):
         self.assertEqual(result.returncode, 3)
         self.assertEqual(len(rows_of(list(csv.reader(io.StringIO(result.stdout.decode(), newline=''))))), 4)
         self.assertEqual(result.stderr.decode(),
-                         'characters read: 6\nitems: 4\nfound: 1\nnot found: 3\n'
+                         'characters read: 6\n汉字: 1\nother: 3\nitems: 4\nfound: 1\nnot found: 3\n'
                          'found characters without a stroke order: 0\n  x U+0078\n  😀 U+1F600\n')
         result = run('--strict', '--report', '中 国')
         self.assertEqual(result.returncode, 0)  # white space is no missing character

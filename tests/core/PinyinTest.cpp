@@ -68,7 +68,11 @@ const ToneCase kToneCases[] = {
 TEST(Pinyin, ToneNumbersZhuyinAndNoTones) {
   for (const auto& c : kToneCases) {
     SCOPED_TRACE(ToUtf8(c.marks));
-    EXPECT_EQ(ToUtf8(FormatReading(c.marks, ToneStyle::Marks)), ToUtf8(c.marks));
+    // Marks as stored, with a and g for the table's ɑ and ɡ.
+    std::u16string plain = c.marks;
+    std::replace(plain.begin(), plain.end(), u'ɑ', u'a');
+    std::replace(plain.begin(), plain.end(), u'ɡ', u'g');
+    EXPECT_EQ(ToUtf8(FormatReading(c.marks, ToneStyle::Marks)), ToUtf8(plain));
     EXPECT_EQ(ToUtf8(FormatReading(c.marks, ToneStyle::Numbers)), ToUtf8(c.numbers));
     EXPECT_EQ(ToUtf8(FormatReading(c.marks, ToneStyle::Zhuyin)), ToUtf8(c.zhuyin));
     // No tones: the numbers' letters without their digits.
@@ -99,6 +103,9 @@ TEST(Pinyin, EveryReadingOfTheTableFormats) {
       ASSERT_EQ(numbers.find_first_of(marked), std::u16string::npos) << ToUtf8(reading);
       const std::u16string zhuyin = FormatReading(reading, ToneStyle::Zhuyin);
       if (zhuyin.find_first_of(u"abcdefghijklmnopqrstuvwxyzɑɡü") != std::u16string::npos) ++kept;
+      // No style writes the table's ɑ and ɡ.
+      for (const ToneStyle style : {ToneStyle::Marks, ToneStyle::Numbers, ToneStyle::None, ToneStyle::Zhuyin})
+        ASSERT_EQ(FormatReading(reading, style).find_first_of(u"ɑɡ"), std::u16string::npos) << ToUtf8(reading);
     }
   }
   // The readings outside Mandarin's syllables are a handful of loan readings.

@@ -220,6 +220,7 @@ int main(int argc, char* argv[]) {
   CheckButton("Button_Copy", Form1->Button_Copy, buttonEdge);
   CheckButton("Button_Save", Form1->Button_Save, buttonEdge);
   CheckButton("Button_Print", Form1->Button_Print, buttonEdge);
+  CheckButton("Button_Known", Form1->Button_Known, buttonEdge);
   CheckCheckBox("CheckBox_Unique", Form1->CheckBox_Unique);
   CheckCheckBox("CheckBox_Radicals", Form1->CheckBox_Radicals);
   // A group box's caption starts 8 pixels in and must end before the frame's far corner.
@@ -231,6 +232,7 @@ int main(int argc, char* argv[]) {
   CheckLabel("Label4", Form1->Label4);
   CheckLabel("Label_Sort", Form1->Label_Sort);
   CheckLabel("Label_Tone", Form1->Label_Tone);
+  CheckLabel("Label_Only", Form1->Label_Only);
   {
     // The status panel's text in the status bar's font.
     ::HWND bar = vcl::win32::Hwnd(Form1->StatusBar1);

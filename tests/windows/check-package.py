@@ -19,7 +19,7 @@ import tempfile
 import zipfile
 
 LICENSES = ("LICENSE.txt", "LICENSE-UNICODE.txt", "LICENSE-CC-BY-SA.txt", "LICENSE-JIEBA.txt",
-            "LICENSE-HANZI-WRITER-DATA.txt", "LICENSE-RIME.txt")
+            "LICENSE-HANZI-WRITER-DATA.txt", "LICENSE-RIME.txt", "LICENSE-CJK-DECOMP.txt")
 EXPECTED = {"quorravel.exe", "quorravel-lookup.exe", "使用说明.txt", *LICENSES}
 TEXTS = ("使用说明.txt", *LICENSES)
 failures = []

@@ -60,7 +60,8 @@ $(head -3 <<<"$want")"
   if [ -n "$screenshot" ]; then import -window "$wid" "$screenshot-96.png"; fi
 
   # 2. Each option as the keys change it, then Alt+C again. The walk on the
-  # page: the strip, 每字一次, 排序, 拼音写法, the list, 更多列, the buttons.
+  # page: the strip, 每字一次, 排序, 拼音写法, 只列这些字, 不列已学的字, the list,
+  # 更多列, the buttons.
   check() {  # what, keys, options...
     local what=$1 moves=$2
     shift 2
@@ -76,8 +77,8 @@ $(head -3 <<<"$got")"
   check "排序 拼音" "Tab Down" --sort=pinyin $every
   check "拼音写法 注音" "Tab Down Down Down" --sort=pinyin --tone=zhuyin $every
   check "每字一次 on, 排序 原文顺序" "shift+Tab shift+Tab space Tab Up Up" --unique --count --sort=text --tone=zhuyin $once
-  check "更多列 on" "Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
-    --columns=character,strokes,reading,readings,count,radical,residual,words,order
+  check "更多列 on" "Tab Tab Tab Tab Tab space" --unique --count --sort=text --tone=zhuyin \
+    --columns=character,strokes,reading,readings,count,initial,radical,residual,structure,words,order
   stop
 fi
 

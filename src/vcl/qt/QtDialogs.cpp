@@ -1,5 +1,5 @@
-// The save dialog on Qt: the toolkit's file dialog, named "SaveDialog" so
-// that tests can find it.
+// The file dialogs on Qt: the toolkit's, named "SaveDialog" and "OpenDialog"
+// so that tests can find them.
 #include "QtBackend.h"
 
 #include "Dialogs.h"
@@ -45,6 +45,18 @@ bool TSaveDialog::Execute(HWND ParentWnd) {
     if (!extension.isEmpty()) file += u'.' + extension;
   }
   FileName = qt::FromQString(file);
+  return true;
+}
+
+bool TOpenDialog::Execute(HWND ParentWnd) {
+  QFileDialog dialog(QWidget::find(static_cast<WId>(ParentWnd)), qt::ToQString(Title));
+  dialog.setObjectName(QStringLiteral("OpenDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(NameFilters(Filter));
+  if (!FileName.IsEmpty()) dialog.selectFile(qt::ToQString(FileName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  FileName = qt::FromQString(dialog.selectedFiles().front());
   return true;
 }
 

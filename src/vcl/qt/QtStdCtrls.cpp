@@ -267,7 +267,9 @@ void TButton::SetDefault(bool value) {
 }
 
 TEdit::TEdit(TWinControl* Parent, const TControlProps& props) : TWinControl(Parent, true) {
-  Made(native_, new QLineEdit(ParentWidget(Parent)))->setText(qt::ToQString(props.Caption));
+  auto* edit = Made(native_, new QLineEdit(ParentWidget(Parent)));
+  edit->setText(qt::ToQString(props.Caption));
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { Change(); });
   Init(props);
 }
 

@@ -248,6 +248,11 @@ TEdit::TEdit(TWinControl* Parent, const TControlProps& props) : TWinControl(Pare
   native_.reset(new TNativeControl{
       win32::CreateControl(this, Parent, L"EDIT", props.Caption, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)});
   ::SendMessageW(native_->hwnd, EM_SETLIMITTEXT, 0, 0);
+  native_->parentMessage = [this](UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+    if (message != WM_COMMAND || HIWORD(wParam) != EN_CHANGE) return false;
+    Change();
+    return true;
+  };
   Init(props);
 }
 
