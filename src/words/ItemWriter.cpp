@@ -56,14 +56,14 @@ std::vector<WordsText::Word> WordsText::operator()(char32_t codePoint,
     Word& word = out.emplace_back();
     word.word = ToUtf8(found.word);
     std::u16string_view rest = found.reading;
-    for (bool first = true; !rest.empty(); first = false) {
+    for (bool firstSyllable = true; !rest.empty(); firstSyllable = false) {
       const std::size_t space = rest.find(u' ');
       const std::u16string syllable = FormatReading(rest.substr(0, space), style_, ascii_);
       rest = space == std::u16string_view::npos ? std::u16string_view() : rest.substr(space + 1);
-      if (!first && style_ == ToneStyle::Zhuyin) word.reading += ' ';
+      if (!firstSyllable && style_ == ToneStyle::Zhuyin) word.reading += ' ';
       // A syllable starting with a, o or e after another takes an apostrophe (xī'ān).
       const bool apostrophe =
-          !first && !syllable.empty() && (style_ == ToneStyle::Marks || style_ == ToneStyle::None) &&
+          !firstSyllable && !syllable.empty() && (style_ == ToneStyle::Marks || style_ == ToneStyle::None) &&
           std::u16string_view(u"aɑāáǎàoōóǒòeēéěè").find(syllable.front()) != std::u16string_view::npos;
       if (apostrophe) word.reading += '\'';
       AppendUtf8(syllable, word.reading);
