@@ -120,7 +120,7 @@ void CheckCombinations(const Options& o, const Given& given) {
   if (given.only) {
     const std::string_view only = !o.onlyFile.empty() ? "--only-file" : o.only ? "--only" : "--known-file";
     if (o.format == Format::Lines || (o.format == Format::Html && o.page.page == pages::Page::Text))
-      refuse(only, o.format == Format::Html ? "--page=text" : format,
+      refuse(only, o.format == Format::Html ? format + " and --page=text" : format,
              "it chooses the characters of a list of each character once");
   }
   if (o.only && !o.onlyFile.empty()) throw UsageError("--only and --only-file cannot be combined: give one");
@@ -269,7 +269,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
   if (o.help || o.version) return o;
   CheckCombinations(o, given);
   if (Has(o.columns, Column::Count)) o.count = true;  // a count column counts
-  if (o.count) o.unique = true;                       // how often each character occurs: each once
+  if (o.count || given.only) o.unique = true;         // how often each character occurs, which: each once
   if (o.format == Format::Html && o.page.page != pages::Page::Text) o.unique = true;  // a row per character
   if (o.allCharacters && !o.unique)
     throw UsageError("--all-characters means nothing without --unique or --count: every occurrence is listed");

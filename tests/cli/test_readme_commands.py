@@ -154,7 +154,8 @@ class ReadmeCommands(unittest.TestCase):
             self.assertIn(header, page)
 
     def check_practice_page(self, _):
-        page = self.check_page("字帖.html", "床前明月光")
+        # The characters are drawn, stroke by stroke, under their readings.
+        page = self.check_page("字帖.html", ["chuáng", "qián", "míng", "yuè", "guāng"])
         self.assertIn("<svg", page)
 
     def check_radical_csv(self, _):

@@ -496,7 +496,8 @@ class CharactersOnly(unittest.TestCase):
         result = run('--format=tsv', '--unique', '--report', '--strict', self.TEXT)
         self.assertEqual(result.returncode, 0)  # punctuation, letters, digits: left out, never missing
         self.assertEqual(result.stderr.decode(),
-                         'characters read: 15\n汉字: 4\nother: 8\nitems: 3\nfound: 3\nnot found: 0\n')
+                         'characters read: 15\n汉字: 4\nother: 8\nitems: 3\nfound: 3\nnot found: 0\n'
+                         'found characters without a stroke order: 0\n')
         self.assertEqual(run('--format=tsv', '--unique', '--all-characters', '--strict', self.TEXT).returncode, 3)
 
     def test_all_characters_needs_a_list_of_each_once(self):

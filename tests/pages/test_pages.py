@@ -121,11 +121,13 @@ class TextPage(unittest.TestCase):
 
     def test_the_check_mark_only_where_the_reading_is_in_doubt(self):
         cases = [  # text, the characters marked
-            ('中', '中'),  # alone: only the usual reading decided
+            ('中', ''),  # alone, but nearly always zhōng: no doubt worth a mark
+            ('为', '为'),  # alone: wéi or wèi, only the usual reading decided
             ('中国', ''),  # a word decides
             ('我的书', ''),  # the particle
             ('走了', ''),
-            ('看着', '看'),  # 看 alone is in doubt (kàn, kān), the particle 着 is not
+            ('看着', ''),  # 看 nearly always kàn; the particle 着 is never marked
+            ('长着', '长'),  # 长 alone is in doubt (cháng, zhǎng), the particle 着 is not
             ('好', '好'),
         ]
         for text, marked in cases:
