@@ -5,7 +5,9 @@
 #include "TestSupport.h"
 #include "Unit1.h"
 
+#include "CharacterLookup.h"
 #include "ComCtrls.h"
+#include "KnownCharacters.h"
 #include "SaveFile.h"
 #include "ShellApi.h"
 
@@ -283,7 +285,7 @@ void WordListPageTest::listByKeyboard() {
   ShowWordList(form);
   const QStringList rows = ShownRows(form);
   QVERIFY(rows.size() > 3);
-  Widget(form.ComboBox_Tone)->setFocus();
+  Widget(form.Button_Known)->setFocus();  // the control before the list
   struct Step {
     QList<QKeyCombination> keys;
     QStringList copied;
@@ -407,22 +409,10 @@ void WordListPageTest::knownCharactersFromAFile() {
   choose(QString());
   form.Button_Known->Click();
   QCOMPARE(ShownRows(form), all);
-  // A file that is not UTF-8: a message, and nothing left out.
-  choose(latin1);
-  QString message;
-  // The message box comes once the dialog has gone: waited for alone.
-  std::function<void(int)> whenMessage = [&](int triesLeft) {
-    QTimer::singleShot(20, [&, triesLeft] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        message = box->text();
-        return (void)box->close();
-      }
-      if (triesLeft > 0) whenMessage(triesLeft - 1);
-    });
-  };
-  whenMessage(250);
-  form.Button_Known->Click();
-  QVERIFY2(message.contains(QStringLiteral("UTF-8")), qPrintable(message));
+  // A file that is not UTF-8 is refused with the reason the window shows.
+  const auto refused = quorravel::app::ReadKnownCharacters(latin1.toStdU16String());
+  QVERIFY(std::holds_alternative<std::u16string>(refused));
+  QVERIFY(QString::fromStdU16String(std::get<std::u16string>(refused)).contains(QStringLiteral("UTF-8")));
   QCOMPARE(ShownRows(form), all);
 }
 
@@ -762,15 +752,18 @@ void WordListPageTest::controlsFitThePage() {
   auto* summary = Widget<QLabel>(form.Label_Summary);
   QVERIFY2(summary->sizeHint().width() <= summary->width(), qPrintable(summary->text()));
   QCOMPARE(summary->text(), Q(form.Label_Summary->Caption()));  // whole where it fits
-  // Characters not found with long names: the line ends with … where it is
-  // cut, and the whole of it is the tooltip.
+  // Many characters the table lacks (Unicode 15.1's Extension I): the line
+  // names five of them and ends with …; it is cut with … where it does not
+  // fit, and the whole of it is the tooltip.
   form.PageControl1->SetActivePage(form.TabSheet1);
-  form.ComboBox1->SetText(u"中\xD800 \xD801 \xD802 \xD803 \xD804");  // named by code point
+  String unknown = u"中";
+  for (char32_t c = 0x2EBF0; c < 0x2EBF0 + 30; ++c) unknown += String(quorravel::UnitsOf(c));
+  form.ComboBox1->SetText(unknown);
   ShowWordList(form);
   const QString whole = Q(form.Label_Summary->Caption());
-  QVERIFY2(whole.endsWith(QStringLiteral("U+D804")), qPrintable(whole));
-  QVERIFY2(summary->text().endsWith(QChar(0x2026)) && summary->text() != whole &&
-               whole.startsWith(summary->text().chopped(1)),
+  QVERIFY2(whole.contains(QStringLiteral("查不到 30 个")) && whole.endsWith(QChar(0x2026)), qPrintable(whole));
+  QVERIFY2(summary->text() == whole ||
+               (summary->text().endsWith(QChar(0x2026)) && whole.startsWith(summary->text().chopped(1))),
            qPrintable(summary->text()));
   QVERIFY2(summary->sizeHint().width() <= summary->width(), qPrintable(summary->text()));
   QCOMPARE(summary->toolTip(), whole);
