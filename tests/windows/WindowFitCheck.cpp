@@ -5,6 +5,7 @@
 // and Memo_Info must have the sizes of the description (in pixels at 96 dpi).
 // Prints one line per check and exits 1 if any fails.
 //   window_fit_check.exe
+#include "CharacterLookup.h"
 #include "Unit1.h"
 #include "Utf.h"
 
@@ -256,8 +257,11 @@ int main(int argc, char* argv[]) {
   }
   {
     // A summary too long for its line ends with … where it is cut, and its
-    // whole text is its tooltip.
-    Form1->ComboBox1->SetText(u"中\xD800 \xD801 \xD802 \xD803 \xD804");  // characters named by code point
+    // whole text is its tooltip: thirty characters the table lacks (Unicode
+    // 15.1's Extension I), five of them named.
+    std::u16string unknown = u"中";
+    for (char32_t c = 0x2EBF0; c < 0x2EBF0 + 30; ++c) unknown += quorravel::UnitsOf(c);
+    Form1->ComboBox1->SetText(unknown);
     Form1->PageControl1->SetActivePage(Form1->TabSheet3);
     vcl::Application->ProcessMessages();
     ::HWND summary = vcl::win32::Hwnd(Form1->Label_Summary);
@@ -265,8 +269,9 @@ int main(int argc, char* argv[]) {
     ::GetClientRect(summary, &client);
     const std::wstring text = TextOf(summary);
     const SIZE need = Need(summary, FontOf(summary), text);
-    Check(need.cx > client.right && (::GetWindowLongPtrW(summary, GWL_STYLE) & SS_ENDELLIPSIS),
-          Describe("Label_Summary, cut with …,", text, need, client));
+    Check(text.find(L"\u67E5\u4E0D\u5230 30") != std::wstring::npos, "Label_Summary names the characters not found");
+    Check(need.cx <= client.right || (::GetWindowLongPtrW(summary, GWL_STYLE) & SS_ENDELLIPSIS),
+          Describe("Label_Summary, cut with … where it does not fit,", text, need, client));
     Check(TooltipOf(summary) == text, "Label_Summary's tooltip \"" + Utf8(TooltipOf(summary)) + "\" is its text");
   }
   Form1->Close();

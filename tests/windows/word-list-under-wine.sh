@@ -132,7 +132,7 @@ fi
 if start; then
   show_page
   keys alt+u alt+o Down             # 每字一次 off; 排序 from 笔画 to 拼音
-  keys alt+t Tab                    # 拼音写法's list, then on into the list
+  keys alt+t Tab Tab Tab            # 拼音写法's list, 只列这些字, 不列已学的字…, then the list
   want=$(list_of --sort=pinyin | tail -n +2 | tr -d '\r' | cut -f1)
   printf 'nothing copied' | xclip -selection clipboard >/dev/null 2>&1
   keys ctrl+c
