@@ -316,6 +316,17 @@ def best_split(word, rows, log_total):
     return pieces
 
 
+def head_reading(word, i, rows):
+    """The reading that the noun ending the noun `word` gives its i-th character (总队长: 队长 duì zhǎng), or None."""
+    if rows[word][1] != "n":
+        return None
+    for start in range(1, i + 1):
+        head = word[start:]
+        if len(head) > 1 and head in rows and rows[head][1] == "n" and rows[head][2]:
+            return rows[head][2][i - start]
+    return None
+
+
 def composed_readings(rows, table, usual, full_alike=None):
     """{word: (its composed reading, the usual readings it replaces)} for every word
     without a reading whose split reads a character otherwise than usual. full_alike:
@@ -330,12 +341,19 @@ def composed_readings(rows, table, usual, full_alike=None):
         if not all(table.get(c) for c in word):
             continue
         plain = [usual.get(c, table[c][0]) for c in word]
-        composed = []
+        composed, decided = [], []
         for piece in best_split(word, rows, log_total):
             given = rows[piece][2] if piece in rows else None
             if given and piece in (full_alike or {}) and len(composed) + len(piece) < len(word):
                 given = full_alike[piece]
-            composed += given if given and len(piece) > 1 else [usual.get(c, table[c][0]) for c in piece]
+            word_read = bool(given) and len(piece) > 1
+            composed += given if word_read else [usual.get(c, table[c][0]) for c in piece]
+            decided += [word_read] * len(piece)
+        # A noun is named by the noun that ends it: a character the best split leaves to its usual reading
+        # takes that noun's reading (总队长: the split 总队|长 reads 长 alone, its head 队长 reads it zhǎng).
+        for i, known in enumerate(decided):
+            if not known and len(table[word[i]]) > 1:
+                composed[i] = head_reading(word, i, rows) or composed[i]
         if composed != plain:
             out[word] = (composed, plain)
     return out

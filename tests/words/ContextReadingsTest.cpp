@@ -136,6 +136,11 @@ const Sentence kSentences[] = {
     {"do_said_of_someone", u"他干了一天", {{1, u"gàn", Source::Usual}}},
     {"how_heavy", u"这块石头有多重？", {{6, u"zhòng", Source::Rule}}},
     {"durative_zhe_before_numeral", u"她穿着一条裙子", {{2, u"zhe", Source::Rule}}},
+    // The standard's word of two written alike, and its neutral tones; a noun read by the noun that ends it.
+    {"usual_of_two_alike",
+     u"大夫说明朝的事",
+     {{0, u"dài", Source::Word}, {1, u"fu", Source::Word}, {4, u"cháo", Source::Word}}},
+    {"head_noun_reads_its_word", u"他是总队长", {{4, u"zhǎng", Source::Word}}},
     // A verb heading its phrase takes its verb reading; a measure word does not.
     {"verb_before_aspect_particle",
      u"他种了一片玉米，她盛了两碗粥",
