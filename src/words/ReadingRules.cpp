@@ -196,6 +196,10 @@ std::u16string_view RuleReading(const RuleContext& c) {
     case U'担':
       if (IsNumeral(c.before)) return u"dàn";  // 一担水 (jieba's 一担 and 两担 carry no reading)
       return {};
+    case U'个':
+      // Between a verb and its complement: 转个不停, 说个明白, 玩个痛快.
+      if (c.alone && c.beforeClass == 'v' && In(c.after, U"不没够痛明清")) return u"ge";
+      return {};
     default:
       return VerbReading(c);
   }

@@ -62,6 +62,7 @@
 //   倒  dǎo ("to fall") as the result of a verb (砍倒, 刮倒).
 //   待  dāi ("to stay") before 在 (待在家里).
 //   担  dàn, the measure word, after a numeral (一担水).
+//   个  ge between a verb and its complement (转个不停, 说个明白: 现代汉语词典, 个 ·ge).
 #pragma once
 
 #include <string_view>
@@ -92,7 +93,7 @@ constexpr bool HasRule(char32_t c) {
   return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还' || c == U'过' ||
          c == U'相' || c == U'当' || c == U'干' || c == U'着' || c == U'长' || c == U'种' || c == U'盛' || c == U'教' ||
          c == U'弹' || c == U'削' || c == U'数' || c == U'尽' || c == U'背' || c == U'落' || c == U'转' || c == U'觉' ||
-         c == U'倒' || c == U'待' || c == U'担';
+         c == U'倒' || c == U'待' || c == U'担' || c == U'个';
 }
 
 // The reading a rule gives, or empty when no rule decides.

@@ -158,6 +158,8 @@ const Sentence kSentences[] = {
     {"spinning", u"车轮在转。", {{3, u"zhuàn", Source::Rule}}},
     {"a_sleep", u"小猫睡了一觉", {{5, u"jiào", Source::Rule}}},
     {"stay_before_zai", u"我们待在屋里", {{2, u"dāi", Source::Rule}}},
+    {"ge_before_complement", u"大家玩个痛快", {{3, u"ge", Source::Rule}}},
+    {"ge_counting", u"他是个好孩子", {{2, u"gè", Source::Usual}}},
     {"measure_dan", u"挑来两担柴", {{3, u"dàn", Source::Rule}}},
     {"manner_before_preposition", u"医生和蔼地向病人问好", {{4, u"de", Source::Rule}}},
     {"copula_noun_closing", u"天为蓝，火为红。", {{1, u"wéi", Source::Rule}, {5, u"wéi", Source::Rule}}},
