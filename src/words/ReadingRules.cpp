@@ -152,6 +152,8 @@ std::u16string_view RuleReading(const RuleContext& c) {
           (!IsHan(c.after) || In(c.after, U"吗呢啊呀")))
         return u"zhòng";
       if ((c.alone && c.afterClass == 'v') || (!c.alone && c.firstInWord && c.wordClass == 'v')) return u"chóng";
+      // "And again" before a verb of one character, which the word 并重 ("stress both") swallows: 并重试, 并重装.
+      if (!c.firstInWord && c.before == U'并' && c.afterClass == 'v' && c.afterWord.size() == 1) return u"chóng";
       return {};
     case U'长':
       // "To grow" before its result or 得: 长高了, 长大, 长得很快 (现代汉语词典: 长 zhǎng 生长).

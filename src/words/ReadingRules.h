@@ -37,7 +37,8 @@
 //       a verb phrase (我得走, 还得去, 你得早点来); otherwise de. 的 了 着 alone
 //       are the particles de le zhe.
 //   重  chóng ("again") before a verb, or at the head of a verb that no
-//       dictionary reads (重写); zhòng in "how heavy" (有多重), over the word
+//       dictionary reads (重写), also after 并 (并重试, over the word 并重); zhòng in
+//       "how heavy" (有多重), over the word
 //       多重 duōchóng; otherwise zhòng.
 //   长  zhǎng ("to grow") alone before its result or 得 (长高了, 长得很快);
 //       otherwise its word's reading or the usual cháng.

@@ -134,6 +134,7 @@ const Sentence kSentences[] = {
     {"must_before_verb_phrase", u"我得回家了", {{1, u"děi", Source::Rule}}},
     {"dry_said_of_a_thing", u"衣服干了", {{2, u"gān", Source::Rule}}},
     {"do_said_of_someone", u"他干了一天", {{1, u"gàn", Source::Usual}}},
+    {"again_after_and", u"请保存并重试，两者并重。", {{4, u"chóng", Source::Rule}, {10, u"zhòng", Source::Word}}},
     {"how_heavy", u"这块石头有多重？", {{6, u"zhòng", Source::Rule}}},
     {"durative_zhe_before_numeral", u"她穿着一条裙子", {{2, u"zhe", Source::Rule}}},
     // The standard's word of two written alike, and its neutral tones; a noun read by the noun that ends it.
