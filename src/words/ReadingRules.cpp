@@ -42,7 +42,8 @@ bool AspectParticle(const RuleContext& c) { return Is(c.afterWord, {u"了", u"�
 // A character read as a measure word here: after a numeral or a demonstrative (一种, 这种, 各种).
 bool MeasureUse(const RuleContext& c) { return IsNumeral(c.before) || In(c.before, U"这那哪每各多某此该何本同"); }
 // Verbs whose reading differs from the character's usual one. A noun that follows is their object, but for
-// 数, whose noun shù ("number", "several") heads noun phrases of its own (十六进制数后缀, 数十个).
+// 数, whose noun shù ("number", "several") ends noun phrases and heads others (进制数进行, 层数上限, 数十个):
+// it is the verb before an aspect particle, or after its subject or an adverb (我数到十).
 struct Verb {
   char32_t character;
   std::u16string_view reading;
@@ -57,9 +58,10 @@ std::u16string_view VerbReading(const RuleContext& c) {
   if (!c.alone || MeasureUse(c) || !c.after) return {};
   for (const Verb& verb : kVerbs) {
     if (verb.character != c.character) continue;
+    if (AspectParticle(c)) return verb.reading;
+    if (!verb.nounObject && !(c.before == 0 || In(c.beforeClass, U"rd"))) return {};
     const bool object = In(c.afterClass, verb.nounObject ? U"nrm" : U"r");
-    return AspectParticle(c) || In(c.after, U"得在满好完出进起下上开给到成掉一") || object ? verb.reading
-                                                                                           : std::u16string_view{};
+    return In(c.after, U"得在满好完出进起下上开给到成掉一") || object ? verb.reading : std::u16string_view{};
   }
   return {};
 }

@@ -148,6 +148,7 @@ const Sentence kSentences[] = {
      {{1, u"zhòng", Source::Rule}, {9, u"chéng", Source::Rule}}},
     {"verb_before_object", u"姐姐教他游泳", {{2, u"jiāo", Source::Rule}}},
     {"verb_before_complement", u"奶奶削好了土豆，我数到十", {{2, u"xiāo", Source::Rule}, {9, u"shǔ", Source::Rule}}},
+    {"number_not_verb", u"按八进制数进行解释，层数上限", {{4, u"shù", Source::Usual}, {11, u"shù", Source::Usual}}},
     {"measure_word_not_verb", u"三种花", {{1, u"zhǒng", Source::Usual}}},
     {"carried_on_the_back", u"弟弟背着小包", {{2, u"bēi", Source::Rule}}},
     {"left_behind_with_ba", u"我把伞落在车上了", {{3, u"là", Source::Rule}}},
