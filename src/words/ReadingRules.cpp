@@ -55,7 +55,10 @@ constexpr Verb kVerbs[] = {{U'种', u"zhòng", true}, {U'盛', u"chéng", true},
 // The verb reading where the character heads its phrase: an aspect particle, 得, a complement of result or
 // direction, or an object follows.
 std::u16string_view VerbReading(const RuleContext& c) {
-  if (!c.alone || MeasureUse(c) || !c.after) return {};
+  // Alone, or heading a verb that no dictionary reads (教给).
+  const bool heads = c.alone || (c.firstInWord && c.wordClass == 'v');
+  if (!heads || MeasureUse(c) || !c.after) return {};
+  if (c.character == U'尽' && c.afterWord == u"着") return {};  // 尽着 jǐn·zhe, "let … first" (现代汉语词典)
   for (const Verb& verb : kVerbs) {
     if (verb.character != c.character) continue;
     if (AspectParticle(c)) return verb.reading;
