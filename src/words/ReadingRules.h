@@ -50,7 +50,8 @@
 //       particle 了 (还了书, 把钱还了); otherwise hái.
 //   A verb whose reading differs from the character's usual one (现代汉语词典 第7版:
 //   种 zhòng 种植, 盛 chéng 把东西放在器具里, 教 jiāo 传授, 弹 tán 弹奏, 削 xiāo 用刀
-//   斜着去掉外皮, 数 shǔ 查点, 尽 jìn 全部用出), alone and heading a verb phrase: before
+//   斜着去掉外皮, 数 shǔ 查点, 尽 jìn 全部用出), alone or heading a verb that no
+//   dictionary reads (教给), at the head of a verb phrase: before
 //   an aspect particle 了 着 过, before 得 or a complement of result or direction, or
 //   before its object (a noun, a pronoun, a numeral phrase); not as a measure word
 //   after a numeral or a demonstrative (这种, 一种).
