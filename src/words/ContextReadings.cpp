@@ -12,7 +12,7 @@ namespace {
 
 // Rules look back over at most this many code units before a run.
 constexpr std::size_t kContext = 16;
-// 以…为… holds within a short phrase: 以空环境为起点.
+// 以…为…, 把…落在, 被…选为 hold within a short phrase: 以空环境为起点.
 constexpr std::size_t kYiReach = 10;
 
 // Unicode's mandatory line breaks (UAX #14: BK, CR, LF, NL): a line is a text of its own, a list's item.
@@ -195,7 +195,9 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
   std::u16string_view previousWord;
   char previousClass = 0;
   char32_t previousChar = beforeRun;
-  std::size_t yiAt = n;  // where the last 以 standing alone is, n if none
+  std::size_t yiAt = n;   // where the last 以 standing alone is, n if none
+  std::size_t baAt = n;   // 把
+  std::size_t beiAt = n;  // 被
   for (std::size_t i = 0; i < n;) {
     const std::u16string_view word = wordAt(i);
     const WordInfo& info = chosen_[i];
@@ -243,7 +245,10 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
         context.alone = alone;
         context.wordClass = info.wordClass;
         context.firstInWord = at == 0;
+        context.afterWord = nextWord;
         context.yiBefore = yiAt < i && i - yiAt <= kYiReach;
+        context.baBefore = baAt < i && i - baAt <= kYiReach;
+        context.beiBefore = beiAt < i && i - beiAt <= kYiReach;
         rule = RuleReading(context);
         overrides = !rule.empty() && RuleOverridesWord(context);
       }
@@ -257,6 +262,8 @@ void ReadingStream::readRun(std::size_t start, std::size_t end) {
       previousChar = c;
     }
     if (word == u"以") yiAt = i;
+    if (word == u"把") baAt = i;
+    if (word == u"被") beiAt = i;
     previousWord = word;
     previousClass = info.wordClass;
     i = wordEnd;

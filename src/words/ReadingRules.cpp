@@ -38,6 +38,37 @@ bool Is(std::u16string_view word, std::initializer_list<std::u16string_view> wor
   return false;
 }
 
+bool AspectParticle(const RuleContext& c) { return Is(c.afterWord, {u"了", u"着", u"过"}); }
+// A character read as a measure word here: after a numeral or a demonstrative (一种, 这种, 各种).
+bool MeasureUse(const RuleContext& c) { return IsNumeral(c.before) || In(c.before, U"这那哪每各多某此该何本同"); }
+// Verbs whose reading differs from the character's usual one. A noun that follows is their object, but for
+// 数, whose noun shù ("number", "several") ends noun phrases and heads others (进制数进行, 层数上限, 数十个):
+// it is the verb before an aspect particle, or after its subject or an adverb (我数到十).
+struct Verb {
+  char32_t character;
+  std::u16string_view reading;
+  bool nounObject;
+};
+constexpr Verb kVerbs[] = {{U'种', u"zhòng", true}, {U'盛', u"chéng", true}, {U'教', u"jiāo", true},
+                           {U'弹', u"tán", true},   {U'削', u"xiāo", true},  {U'数', u"shǔ", false},
+                           {U'尽', u"jìn", true}};
+// The verb reading where the character heads its phrase: an aspect particle, 得, a complement of result or
+// direction, or an object follows.
+std::u16string_view VerbReading(const RuleContext& c) {
+  // Alone, or heading a verb that no dictionary reads (教给).
+  const bool heads = c.alone || (c.firstInWord && c.wordClass == 'v');
+  if (!heads || MeasureUse(c) || !c.after) return {};
+  if (c.character == U'尽' && c.afterWord == u"着") return {};  // 尽着 jǐn·zhe, "let … first" (现代汉语词典)
+  for (const Verb& verb : kVerbs) {
+    if (verb.character != c.character) continue;
+    if (AspectParticle(c)) return verb.reading;
+    if (!verb.nounObject && !(c.before == 0 || In(c.beforeClass, U"rd"))) return {};
+    const bool object = In(c.afterClass, verb.nounObject ? U"nrm" : U"r");
+    return In(c.after, U"得在满好完出进起下上开给到成掉一") || object ? verb.reading : std::u16string_view{};
+  }
+  return {};
+}
+
 }  // namespace
 
 bool RuleOverridesWord(const RuleContext& c) {
@@ -47,6 +78,8 @@ bool RuleOverridesWord(const RuleContext& c) {
     case U'重':
     case U'着':
       return !c.firstInWord;
+    case U'背':
+      return c.firstInWord;
     default:
       return false;
   }
@@ -67,6 +100,8 @@ std::u16string_view RuleReading(const RuleContext& c) {
       if ((In(c.beforeClass, U"nbq") || (CodeBefore(c) && (IsHan(c.after) || Literal(c.after)))) && Value(c) && c.after)
         return u"wéi";
       if (In(c.beforeClass, U"nq") && NounClosing(c)) return u"wéi";
+      // The passive 被…选为: jieba tags some one-character verbs otherwise (选 z).
+      if (c.beiBefore && IsHan(c.before) && c.beforeWord.size() == 1 && !ForSomeone(c)) return u"wéi";
       return {};
     case U'行':
       if (RowCount(c) || In(c.after, U"号数首尾宽高距末")) return u"háng";
@@ -106,11 +141,15 @@ std::u16string_view RuleReading(const RuleContext& c) {
       if (In(c.beforeClass, U"adzil") || Doubled(c.beforeWord)) return u"de";
       // An adverbial of two syllables or more before a verb: 兴奋地说, 大声地喊, 一遍又一遍地读.
       if (c.afterClass == 'v' && c.beforeWord.size() >= 2 && In(c.beforeClass, U"vm")) return u"de";
+      // Before a preposition's phrase too, where jieba tags the manner a noun: 和蔼地对我们说.
+      if (c.afterClass == 'p' && c.beforeWord.size() >= 2 && In(c.beforeClass, U"vmn")) return u"de";
       if (In(c.beforeClass, U"nrmqfsv")) return u"dì";
       return {};
     case U'得':
       // "Must" between its subject and what must be done: 我得走, 你得早点来, 我得回家了.
       if (c.alone && In(c.beforeClass, U"rd") && In(c.afterClass, U"vdn")) return u"děi";
+      // "Obtained" after its subject: 他得了第一名, 比赛中得了 (跑得了 "can run" follows a verb).
+      if (c.alone && c.afterWord == u"了" && In(c.beforeClass, U"rnft")) return u"dé";
       return {};
     case U'重':
       // "How heavy": 有多重.
@@ -118,6 +157,8 @@ std::u16string_view RuleReading(const RuleContext& c) {
           (!IsHan(c.after) || In(c.after, U"吗呢啊呀")))
         return u"zhòng";
       if ((c.alone && c.afterClass == 'v') || (!c.alone && c.firstInWord && c.wordClass == 'v')) return u"chóng";
+      // "And again" before a verb of one character, which the word 并重 ("stress both") swallows: 并重试, 并重装.
+      if (!c.firstInWord && c.before == U'并' && c.afterClass == 'v' && c.afterWord.size() == 1) return u"chóng";
       return {};
     case U'长':
       // "To grow" before its result or 得: 长高了, 长大, 长得很快 (现代汉语词典: 长 zhǎng 生长).
@@ -136,9 +177,38 @@ std::u16string_view RuleReading(const RuleContext& c) {
       return {};
     case U'还':
       if (c.firstInWord && In(c.after, U"钱款债账贷书给")) return u"huán";
+      if (c.alone && c.afterWord == u"了") return u"huán";  // 还了书, 把钱还了
+      return {};
+    case U'背':
+      // Carried on the back: 背着书包, 背起 (背着 alone is also "behind one's back": 背着他).
+      if ((c.alone && In(c.after, U"起上")) || (c.firstInWord && c.after == U'着' && c.afterClass == 'n'))
+        return u"bēi";
+      return {};
+    case U'落':
+      if (c.alone && c.baBefore && In(c.after, U"在下")) return u"là";  // 把钥匙落在家里
+      return {};
+    case U'转':
+      // Spinning: 转个不停, 转圈, 风车在转.
+      if (c.alone && (In(c.after, U"个圈") || (!IsHan(c.after) && In(c.before, U"在正着")))) return u"zhuàn";
+      return {};
+    case U'觉':
+      if (c.alone && (c.before == U'睡' || IsNumeral(c.before) || In(c.before, U"个场好午"))) return u"jiào";
+      return {};
+    case U'倒':
+      if (c.alone && c.beforeClass == 'v' && c.beforeWord.size() == 1) return u"dǎo";  // 砍倒, 刮倒
+      return {};
+    case U'待':
+      if (c.alone && c.after == U'在') return u"dāi";  // 待在家里
+      return {};
+    case U'担':
+      if (IsNumeral(c.before)) return u"dàn";  // 一担水 (jieba's 一担 and 两担 carry no reading)
+      return {};
+    case U'个':
+      // Between a verb and its complement: 转个不停, 说个明白, 玩个痛快.
+      if (c.alone && c.beforeClass == 'v' && In(c.after, U"不没够痛明清")) return u"ge";
       return {};
     default:
-      return {};
+      return VerbReading(c);
   }
 }
 

@@ -37,7 +37,8 @@
 //       a verb phrase (我得走, 还得去, 你得早点来); otherwise de. 的 了 着 alone
 //       are the particles de le zhe.
 //   重  chóng ("again") before a verb, or at the head of a verb that no
-//       dictionary reads (重写); zhòng in "how heavy" (有多重), over the word
+//       dictionary reads (重写), also after 并 (并重试, over the word 并重); zhòng in
+//       "how heavy" (有多重), over the word
 //       多重 duōchóng; otherwise zhòng.
 //   长  zhǎng ("to grow") alone before its result or 得 (长高了, 长得很快);
 //       otherwise its word's reading or the usual cháng.
@@ -45,7 +46,25 @@
 //       phrase or before 了 (衣服干了, 很干); otherwise gàn.
 //   着  zhe, the durative particle, ending a verb that a numeral or measure
 //       word follows (穿着一条裙子: the noun 穿着 is chuānzhuó).
-//   还  huán before what is given back: 钱 款 债 账 贷 书 给; otherwise hái.
+//   还  huán before what is given back: 钱 款 债 账 贷 书 给, or alone before the
+//       particle 了 (还了书, 把钱还了); otherwise hái.
+//   A verb whose reading differs from the character's usual one (现代汉语词典 第7版:
+//   种 zhòng 种植, 盛 chéng 把东西放在器具里, 教 jiāo 传授, 弹 tán 弹奏, 削 xiāo 用刀
+//   斜着去掉外皮, 数 shǔ 查点, 尽 jìn 全部用出), alone or heading a verb that no
+//   dictionary reads (教给), at the head of a verb phrase: before
+//   an aspect particle 了 着 过, before 得 or a complement of result or direction, or
+//   before its object (a noun, a pronoun, a numeral phrase); not as a measure word
+//   after a numeral or a demonstrative (这种, 一种).
+//   背  bēi ("to carry on the back") before 着 起 上 and what is carried (背着书包).
+//   落  là ("to leave behind") in the 把 construction before 在 下 (把钥匙落在家里).
+//   得  dé ("to obtain") after its subject, before the particle 了 (他得了第一名).
+//   为  wéi also after a verb in the passive 被…为 (被选为班长, 被评为).
+//   转  zhuàn ("to spin") before 个 圈 or closing the clause after 在 正 着 (风车在转).
+//   觉  jiào (a sleep) after 睡 or a numeral or measure word (睡了一觉).
+//   倒  dǎo ("to fall") as the result of a verb (砍倒, 刮倒).
+//   待  dāi ("to stay") before 在 (待在家里).
+//   担  dàn, the measure word, after a numeral (一担水).
+//   个  ge between a verb and its complement (转个不停, 说个明白: 现代汉语词典, 个 ·ge).
 #pragma once
 
 #include <string_view>
@@ -65,19 +84,25 @@ struct RuleContext {
   bool alone = true;               // the character is a word of its own
   char wordClass = 0;              // class of the word it is in
   bool firstInWord = true;
-  bool yiBefore = false;  // 以, a word of its own, shortly before in the same run (以…为…)
+  std::u16string_view afterWord;  // the word after
+  bool yiBefore = false;          // 以, a word of its own, shortly before in the same run (以…为…)
+  bool baBefore = false;          // likewise 把 (把…落在)
+  bool beiBefore = false;         // likewise 被 (被…选为)
 };
 
 // Whether any rule speaks of the character (the others skip the context).
 constexpr bool HasRule(char32_t c) {
   return c == U'为' || c == U'行' || c == U'只' || c == U'地' || c == U'得' || c == U'重' || c == U'还' || c == U'过' ||
-         c == U'相' || c == U'当' || c == U'干' || c == U'着' || c == U'长';
+         c == U'相' || c == U'当' || c == U'干' || c == U'着' || c == U'长' || c == U'种' || c == U'盛' || c == U'教' ||
+         c == U'弹' || c == U'削' || c == U'数' || c == U'尽' || c == U'背' || c == U'落' || c == U'转' || c == U'觉' ||
+         c == U'倒' || c == U'待' || c == U'担' || c == U'个';
 }
 
 // The reading a rule gives, or empty when no rule decides.
 std::u16string_view RuleReading(const RuleContext& context);
 
-// Whether a rule may replace the reading of a word the dictionary reads (行 after a numeral, 有多重, 穿着一条).
+// Whether a rule may replace the reading of a word the dictionary reads (行 after a numeral, 有多重, 穿着一条,
+// 背着书包).
 bool RuleOverridesWord(const RuleContext& context);
 
 }  // namespace quorravel::words
