@@ -68,6 +68,13 @@ TEST(ListView, AnEmptyListShowsNoRowAndCopiesNothing) {
   EXPECT_EQ(Clipboard()->AsText(), String(u"kept"));
 }
 
+// A spreadsheet on Windows pastes rows ended by CR LF: the clipboard's text
+// takes the platform's line ends, and a line already ended so keeps its own.
+TEST(Clipboard, TextTakesThePlatformsLineEnds) {
+  Clipboard()->SetAsText(u"汉字\t笔画\n中\t4\r\n国\t8\n");
+  EXPECT_EQ(Clipboard()->AsText(), String(std::u16string(u"汉字\t笔画") + kLineEnd + u"中\t4\r\n国\t8" + kLineEnd));
+}
+
 TEST(ListView, SelectAllCopiesEveryRowAsTabSeparatedLines) {
   ListForm form(12);
   form.ShowNow();

@@ -4,6 +4,8 @@
 #include "Win32Backend.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace vcl {
 
@@ -26,6 +28,18 @@ bool OpenTheClipboard() {
   return false;
 }
 
+// Text on the Windows clipboard ends its lines with CR LF, as every Windows
+// program pastes it; a line already ended so stays as it is.
+std::u16string WithWindowsLineEnds(std::u16string_view text) {
+  std::u16string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) out += u'\r';
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 TClipboard* Clipboard() {
@@ -34,11 +48,12 @@ TClipboard* Clipboard() {
 }
 
 void TClipboard::SetAsText(const String& Text) {
-  const std::size_t bytes = (Text.View().size() + 1) * sizeof(char16_t);
+  const std::u16string text = WithWindowsLineEnds(Text.View());
+  const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
   ::HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
   if (!memory) return;
   if (void* p = ::GlobalLock(memory)) {
-    std::memcpy(p, Text.c_str(), bytes);
+    std::memcpy(p, text.c_str(), bytes);
     ::GlobalUnlock(memory);
   }
   if (!OpenTheClipboard()) {
