@@ -5,7 +5,8 @@
 # Linux program gives them, copied twice and in part with the box kept as it
 # was, the first key press in the query box making 查询
 # the default, a 10,000-character paste giving quorravel-lookup.exe's lines,
-# a pasted text keeping its line breaks, keys typed during a 1,000,000-
+# a pasted text keeping its line breaks, a double click emptying the query
+# box as one step Ctrl+Z takes back, keys typed during a 1,000,000-
 # character query kept (a repeated Enter dropped), Alt+F4 during a long query
 # closing the window after it, Ctrl+Tab and the strip's arrows switching
 # pages (read from outside by window_probe.exe), both web buttons handing
@@ -109,7 +110,8 @@ PY
 fi
 
 # 4. A pasted text keeps its line breaks: the query box holds it whole and
-# the result has a line for every code unit, as quorravel-lookup.exe gives.
+# the result has a line for every code unit, as quorravel-lookup.exe gives;
+# a double click empties the box, undoably.
 # (Wine's X clipboard turns a lone LF into CR LF; CR LF and a lone CR pass.)
 if start; then
   printf '中\r\n国\r人民\r\n。' >"$work/lines.txt"
@@ -118,6 +120,19 @@ if start; then
   got=$(probe_text Edit)
   [ "$got" = '中\r\n国\r人民\r\n。' ] && ok "the query box holds the pasted lines whole" ||
     fail "the query box holds: $got"
+  # A double click empties the box as one step that Ctrl+Z takes back; a
+  # second double click on the empty box keeps that undo.
+  read -r x y < <(wine "$probe" 'Quorravel1.0.20131129' 2>/dev/null | tr -d '\r' |
+    awk -F'\t' '$1 == "window" && $2 == "Edit" && $3 == 1 { print int($4 + $6 / 2), int($5 + $7 / 2); exit }')
+  xdotool mousemove --window "$wid" "${x:-0}" "${y:-0}" click --repeat 2 --delay 80 1
+  sleep 0.5
+  emptied=$(probe_text Edit)
+  xdotool click --repeat 2 --delay 80 1
+  sleep 0.5
+  keys ctrl+z
+  got=$(probe_text Edit)
+  [ -z "$emptied" ] && [ "$got" = '中\r\n国\r人民\r\n。' ] && ok "a double click empties the query box and Ctrl+Z brings its text back" ||
+    fail "the double click left: $emptied; after Ctrl+Z the box holds: $got"
   keys Return shift+Tab
   got=$(copy_result)
   want=$(wine "$lookup" <"$work/lines.txt" 2>/dev/null | tr -d '\r')

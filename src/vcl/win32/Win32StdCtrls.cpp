@@ -338,8 +338,15 @@ void TComboBox::SetText(const String& value) { ::SetWindowTextW(native_->hwnd, w
 int TComboBox::ItemCount() const { return static_cast<int>(::SendMessageW(native_->hwnd, CB_GETCOUNT, 0, 0)); }
 
 void TComboBox::Clear() {
-  ::SendMessageW(native_->hwnd, CB_RESETCONTENT, 0, 0);
-  ::SetWindowTextW(native_->hwnd, L"");
+  // Resetting the list sets the field's text, which drops its undo: only a
+  // list that has items is reset, before the text goes.
+  if (ItemCount() > 0) ::SendMessageW(native_->hwnd, CB_RESETCONTENT, 0, 0);
+  // The text goes as one replacement the field records, so that undo brings
+  // it back; an empty field is left alone and keeps the undo it has.
+  ::HWND edit = ComboEdit(native_->hwnd);
+  if (!edit || ::GetWindowTextLengthW(edit) == 0) return;
+  ::SendMessageW(edit, EM_SETSEL, 0, -1);
+  ::SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
 }
 
 }  // namespace vcl
