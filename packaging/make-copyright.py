@@ -18,8 +18,8 @@ from the license files of the source tree:
 - LICENSE-CJK-DECOMP: the structures (data/structures.txt), generated from
   Gavin Grover's CJK Decomposition Data (Apache-2.0), built into both programs.
 
-Every text is copied in full, save the Apache License, one of Debian's common
-licenses, which is named by its place there.
+Every text is copied in full, save the Apache License and the LGPL, Debian's
+common licenses, which are named by their place there.
 """
 import glob
 import os
@@ -127,7 +127,9 @@ def main():
         f"License: CC-BY-SA-4.0\n{as_field_body(cc_by_sa)}",
         f"License: Expat\n{as_field_body(jieba)}",
         f"License: Arphic-1999\n{as_field_body(arphic)}",
-        f"License: LGPL-3\n{as_field_body(rime)}",
+        "License: LGPL-3\n On Debian systems, the full text of the GNU Lesser General Public\n"
+        " License version 3 is in /usr/share/common-licenses/LGPL-3 (and the GNU\n"
+        " General Public License it builds on in /usr/share/common-licenses/GPL-3).",
         "License: Apache-2.0\n On Debian systems, the full text of the Apache License 2.0 is in\n"
         " /usr/share/common-licenses/Apache-2.0.",
     ]
