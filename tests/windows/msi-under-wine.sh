@@ -141,15 +141,7 @@ want=$(wine "$(winepath -w "$stage/quorravel-lookup.exe")" 中国 2>/dev/null | 
 $got"
 if start; then
   ok "the installed quorravel.exe shows its window"
-  xdotool key --delay 150 alt+F4
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "Alt+F4 left the window open"
-    stop
-  else
-    wait "$pid"
-    ok "Alt+F4 closes it"
-  fi
+  close_by_alt_f4 && ok "Alt+F4 closes it"
 fi
 
 # 5. Removal with the package, as the guide gives it: nothing left.

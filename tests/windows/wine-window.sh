@@ -24,3 +24,15 @@ stop() {
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
+# Alt+F4 to the focused window; true once the program has ended, else a
+# failure and the program stopped.
+close_by_alt_f4() {
+  xdotool key --delay 150 alt+F4
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "Alt+F4 left the window open"
+    stop
+    return 1
+  fi
+  wait "$pid" || true
+}

@@ -7,18 +7,25 @@
 # each option changed with the keys giving the matching option's list (更多列
 # too); a save through the system's dialog read back; a save that fails saying
 # so and leaving no file; the options' access keys and the list's Ctrl+A and
-# Ctrl+C.
-#   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX]
+# Ctrl+C; 打印 with each page of the drop-down handing the browser the page
+# quorravel-lookup --format=html writes, in a folder gone when the window closes.
+#   word-list-under-wine.sh QUORRAVEL.EXE QUORRAVEL-LOOKUP.EXE WORKDIR [SCREENSHOT-PREFIX [LINUX-LOOKUP]]
 # Run under xvfb-run. SCREENSHOT-PREFIX-96.png and -144.png show the page at
-# 96 and 144 dpi.
+# 96 and 144 dpi. LINUX-LOOKUP, the native build's quorravel-lookup, is what the
+# printed pages are compared with; without it, QUORRAVEL-LOOKUP.EXE.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-exe=$1 lookup=$2 work=$3 screenshot=${4:-}
+exe=$1 lookup=$2 work=$3 screenshot=${4:-} linux_lookup=${5:-}
 mkdir -p "$work" && work=$(cd "$work" && pwd)
 export WINEPREFIX="$work/wine-word-list" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+export QUORRAVEL_BROWSER_LOG="$work/browser.log"
 mkdir -p "$WINEPREFIX"
 
 . "$here/wine-window.sh"
+# The desktop's browser is our recorder; .html is its file type (Wine gives
+# that with mshtml, which the prefix goes without).
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$here/fake-browser.sh" /f >/dev/null 2>&1
+wine reg add 'HKCR\.html' /ve /d htmlfile /f >/dev/null 2>&1
 set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
 set_dpi 96
 
@@ -147,7 +154,57 @@ if start; then
   stop
 fi
 
-# 6. The page at 144 dpi, for the screenshot.
+# 6. 打印 with each page of the drop-down, 拼音写法 数字 and a title needing
+# escapes: the browser is given a page in the program's own folder in %TEMP%
+# holding what quorravel-lookup --format=html writes with the page's options
+# (生字表 and 字帖 each character once in the list's order); the folder goes
+# when the window closes.
+temp=$(winepath -u "$(wine cmd /c echo %TEMP% </dev/null 2>/dev/null | tr -d '\r')")
+title='第一课 <b>&"'
+page_of() {
+  if [ -n "$linux_lookup" ]; then
+    "$linux_lookup" --format=html --tone=numbers --title="$title" "$@" --file "$work/lesson.txt"
+  else
+    wine "$lookup" --format=html --tone=numbers --title="$title" "$@" --file "$(winepath -w "$work/lesson.txt")" 2>/dev/null
+  fi
+}
+printed=0 folder=''
+print_page() {  # the page's name in the drop-down, the lookup's options
+  local name=$1 address file
+  shift
+  keys alt+p
+  printed=$((printed + 1))
+  for _ in $(seq 50); do [ "$(wc -l <"$QUORRAVEL_BROWSER_LOG" 2>/dev/null)" -ge "$printed" ] && break; sleep 0.2; done
+  address=$(sed -n "${printed}p" "$QUORRAVEL_BROWSER_LOG" 2>/dev/null)
+  file=$(printf '%b' "$(sed 's|^file://||; s|%|\\x|g' <<<"$address")")
+  case $file in
+    "$temp"/quorravel-*/*.html) folder=${file%/*} ;;
+    *) fail "打印 $name: the browser was given '$address', not a page in $temp/quorravel-*"; return ;;
+  esac
+  page_of "$@" | cmp -s - "$file" && ok "打印 $name opens quorravel-lookup --format=html $*, byte for byte" ||
+    fail "打印 $name: $file differs from quorravel-lookup --format=html $*"
+}
+rm -rf "$QUORRAVEL_BROWSER_LOG" "${temp:?no temporary folder in the prefix}"/quorravel-*
+if start; then
+  show_page
+  keys alt+t Down Tab Tab Tab Tab Tab  # 拼音写法 数字; past the list and 更多列 to 标题
+  printf '%s' "$title" | xclip -selection clipboard >/dev/null 2>&1
+  keys ctrl+v Tab Tab Tab              # past 复制 and 另存为 to the page's drop-down
+  print_page 生字表 --page=list --sort=strokes --columns=character,reading,strokes,readings,count
+  keys Down
+  print_page 注音课文 --page=text
+  keys Down
+  print_page 字帖 --page=practice --sort=strokes
+  [ -n "$folder" ] && [ -d "$folder" ] || fail "打印 left no folder of pages to remove"
+  keys Tab                             # to the button: the drop-down list keeps F4
+  if close_by_alt_f4; then
+    left=$(ls -d "$temp"/quorravel-* 2>/dev/null)
+    [ -n "$folder" ] && [ -z "$left" ] && ok "the printed pages' folder goes with the window" ||
+      fail "the window closed and left: $left"
+  fi
+fi
+
+# 7. The page at 144 dpi, for the screenshot.
 if [ -n "$screenshot" ]; then
   set_dpi 144
   if start; then
